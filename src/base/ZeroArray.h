@@ -1,0 +1,59 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdlib>
+#include <new>
+#include <utility>
+
+// A fixed array allocated once, zero-filled by the system: untouched pages
+// cost no memory, so the arrays sized for the largest deck stay cheap while
+// a small deck is open. T must be valid when all its bytes are zero.
+// Elements are never destroyed here; an owner of non-trivial T clears the
+// slots it used before the array goes.
+template <class T>
+class ZeroArray {
+public:
+    ZeroArray() = default;
+    explicit ZeroArray(std::size_t size) { Allocate(size); }
+    ZeroArray(const ZeroArray&) = delete;
+    ZeroArray& operator=(const ZeroArray&) = delete;
+    ZeroArray(ZeroArray&& other) noexcept { Swap(other); }
+    ZeroArray& operator=(ZeroArray&& other) noexcept
+    {
+        ZeroArray(std::move(other)).Swap(*this);
+        return *this;
+    }
+    ~ZeroArray() { std::free(m_p); }
+
+    void Allocate(std::size_t size)
+    {
+        void* p = std::calloc(size, sizeof(T));
+        if (!p)
+            throw std::bad_alloc();
+        std::free(m_p);
+        m_p = static_cast<T*>(p);
+        m_size = size;
+    }
+    void Release()
+    {
+        std::free(m_p);
+        m_p = nullptr;
+        m_size = 0;
+    }
+    void Swap(ZeroArray& other) noexcept
+    {
+        std::swap(m_p, other.m_p);
+        std::swap(m_size, other.m_size);
+    }
+
+    bool Allocated() const { return m_p != nullptr; }
+    std::size_t Size() const { return m_size; }
+    T* Data() { return m_p; }
+    const T* Data() const { return m_p; }
+    T& operator[](std::size_t i) { return m_p[i]; }
+    const T& operator[](std::size_t i) const { return m_p[i]; }
+
+private:
+    T* m_p = nullptr;
+    std::size_t m_size = 0;
+};

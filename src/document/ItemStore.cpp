@@ -1,0 +1,167 @@
+#include "ItemStore.h"
+
+#include <utility>
+
+void ItemStore::AllocateArrays()
+{
+    m_pSideA.Allocate(2 * kMaxItems);
+    m_pSideB.Allocate(2 * kMaxItems);
+    m_pBookmark.Allocate(kMaxItems);
+    m_pInsSideA.Allocate(2 * kMaxItems);
+    m_pInsSideB.Allocate(2 * kMaxItems);
+    m_pInsBookmark.Allocate(kMaxItems);
+    m_pInsPos.Allocate(kMaxItems);
+    m_pDelIndex.Allocate(kMaxItems);
+}
+
+void ItemStore::ReleaseArrays()
+{
+    if (m_pSideA.Allocated()) {
+        ClearJournal();
+        ClearStoredTexts(m_nStoredUsed);
+    }
+    m_nStoredUsed = 0;
+    m_loadedBlock.reset();
+    m_pSideA.Release();
+    m_pSideB.Release();
+    m_pBookmark.Release();
+    m_pInsSideA.Release();
+    m_pInsSideB.Release();
+    m_pInsBookmark.Release();
+    m_pInsPos.Release();
+    m_pDelIndex.Release();
+}
+
+ItemView ItemStore::StoredItem(int s) const
+{
+    return {m_pSideA[2 * s], m_pSideA[2 * s + 1], m_pSideB[2 * s], m_pSideB[2 * s + 1], m_pBookmark[s]};
+}
+
+ItemView ItemStore::InsertedItem(int k) const
+{
+    return {m_pInsSideA[2 * k], m_pInsSideA[2 * k + 1], m_pInsSideB[2 * k], m_pInsSideB[2 * k + 1],
+            m_pInsBookmark[k]};
+}
+
+ItemView ItemStore::GetItem(int p) const
+{
+    int k = 0;
+    while (k < m_nInsCount && m_pInsPos[k] != p)
+        ++k;
+    if (k < m_nInsCount)
+        return InsertedItem(k);
+    int j = 0;
+    while (j < m_nInsCount && m_pInsPos[j] < p)
+        ++j;
+    const int m = p - j;  // rank among the surviving stored items
+    int d = 0;
+    while (d < m_nDelCount && m_pDelIndex[d] < m + d)
+        ++d;
+    return StoredItem(m + d - 1);
+}
+
+void ItemStore::MoveJournalEntry(int from, int to)
+{
+    m_pInsPos[to] = m_pInsPos[from];
+    m_pInsSideA[2 * to] = std::move(m_pInsSideA[2 * from]);
+    m_pInsSideA[2 * to + 1] = std::move(m_pInsSideA[2 * from + 1]);
+    m_pInsSideB[2 * to] = std::move(m_pInsSideB[2 * from]);
+    m_pInsSideB[2 * to + 1] = std::move(m_pInsSideB[2 * from + 1]);
+    m_pInsBookmark[to] = m_pInsBookmark[from];
+}
+
+void ItemStore::InsertItem(int p, Item item)
+{
+    ++m_nEditCount;
+    int k = m_nInsCount++;
+    for (; k > 0 && m_pInsPos[k - 1] >= p; --k) {
+        MoveJournalEntry(k - 1, k);
+        ++m_pInsPos[k];
+    }
+    m_pInsPos[k] = p;
+    m_pInsSideA[2 * k] = std::move(item.mainA);
+    m_pInsSideA[2 * k + 1] = std::move(item.supportA);
+    m_pInsSideB[2 * k] = std::move(item.mainB);
+    m_pInsSideB[2 * k + 1] = std::move(item.supportB);
+    m_pInsBookmark[k] = item.bookmark;
+}
+
+void ItemStore::DeleteItem(int p)
+{
+    --m_nEditCount;
+    int k = m_nInsCount;
+    for (; k > 0 && m_pInsPos[k - 1] > p; --k)
+        --m_pInsPos[k - 1];
+    if (k > 0 && m_pInsPos[k - 1] == p) {
+        for (int i = k; i < m_nInsCount; ++i)
+            MoveJournalEntry(i, i - 1);
+        --m_nInsCount;
+        ClearJournalTexts(m_nInsCount, m_nInsCount + 1);
+        return;
+    }
+    const int m = p - k;  // rank among the surviving stored items
+    int d = m_nDelCount++;
+    for (; d > 0 && m_pDelIndex[d - 1] >= m + d - 1; --d)
+        m_pDelIndex[d] = m_pDelIndex[d - 1];
+    m_pDelIndex[d] = m + d - 1;
+}
+
+void ItemStore::ClearJournalTexts(int from, int to)
+{
+    for (int k = from; k < to; ++k) {
+        m_pInsSideA[2 * k] = ByteString();
+        m_pInsSideA[2 * k + 1] = ByteString();
+        m_pInsSideB[2 * k] = ByteString();
+        m_pInsSideB[2 * k + 1] = ByteString();
+        m_pInsBookmark[k] = 0;
+    }
+}
+
+void ItemStore::ClearJournal()
+{
+    ClearJournalTexts(0, m_nInsCount);
+    m_nInsCount = 0;
+    m_nDelCount = 0;
+}
+
+void ItemStore::ClearStoredTexts(int count)
+{
+    for (int i = 0; i < 2 * count; ++i) {
+        m_pSideA[i] = ByteString();
+        m_pSideB[i] = ByteString();
+    }
+}
+
+void ItemStore::AdoptStoredItems(int count, std::unique_ptr<char[]> block)
+{
+    ClearStoredTexts(m_nStoredUsed);
+    m_loadedBlock = std::move(block);
+    m_nStoredUsed = count;
+}
+
+ZeroArray<int> ItemStore::WorkingBookmarks() const
+{
+    ZeroArray<int> bookmark(kMaxItems);
+    ForEachWorkingSource([&](int slot, bool inserted, int from) {
+        bookmark[slot] = inserted ? m_pInsBookmark[from] : m_pBookmark[from];
+    });
+    return bookmark;
+}
+
+void ItemStore::FoldJournalTexts()
+{
+    ZeroArray<ByteString> sideA(2 * kMaxItems);
+    ZeroArray<ByteString> sideB(2 * kMaxItems);
+    ForEachWorkingSource([&](int slot, bool inserted, int from) {
+        ZeroArray<ByteString>& fromA = inserted ? m_pInsSideA : m_pSideA;
+        ZeroArray<ByteString>& fromB = inserted ? m_pInsSideB : m_pSideB;
+        sideA[2 * slot] = std::move(fromA[2 * from]);
+        sideA[2 * slot + 1] = std::move(fromA[2 * from + 1]);
+        sideB[2 * slot] = std::move(fromB[2 * from]);
+        sideB[2 * slot + 1] = std::move(fromB[2 * from + 1]);
+    });
+    ClearStoredTexts(m_nStoredUsed);  // what is left are the deleted items' texts
+    m_pSideA.Swap(sideA);
+    m_pSideB.Swap(sideB);
+    m_nStoredUsed = m_nEditCount;
+}
