@@ -1,0 +1,201 @@
+#pragma once
+
+#include "document/DrillDocument.h"
+
+#include <array>
+#include <string>
+
+// What the search window is asked and answers. The engine fills it, the
+// window shows it modally and, when confirmed, the engine reads it back.
+struct SearchRequest {
+    const DrillDocument* pDoc = nullptr;
+    std::string strSearch;
+    int nSide = 1;          // 1 = side A, 2 = side B
+    int nQuestionSide = 1;  // only colours the side mark
+    int bExact = 1;
+    int bSupport = 0;
+    int bBookmarks = 0;
+    int bWholeList = 1;
+};
+
+// The main window's drill: which list is walked, which page is shown, which
+// texts go into the entry boxes, the answers, auto play, ranges and search.
+// It holds the window's document and state under their own names and reaches
+// the window only through the hooks below, so the rules run and are tested
+// without any display.
+//
+// Left to the window: the caption (InitState(1) means "TQ7", InitState(0) the
+// title followed by " - TQ7"), the edit limits and fonts, the painting, the
+// menus, and `m_bBusy` / hover restoring around the search window (done
+// inside RunSearchWindow).
+class DrillEngine {
+public:
+    // Controls: the entry boxes by column and row, and the position field.
+    static constexpr int kEditA1 = 1015, kEditA2 = 1010, kEditA3 = 1011;
+    static constexpr int kEditB1 = 1004, kEditB2 = 1012, kEditB3 = 1013;
+    static constexpr int kPositionField = 1014;
+    static constexpr std::array<int, 3> kColumnA = {kEditA1, kEditA2, kEditA3};
+    static constexpr std::array<int, 3> kColumnB = {kEditB1, kEditB2, kEditB3};
+    // What FocusedControl answers besides a control id.
+    static constexpr int kFocusNone = 0;
+    static constexpr int kFocusOther = -1;
+    // Timers: auto play, and the one-shot first refresh after a start-up load.
+    static constexpr int kTimerAutoPlay = 1;
+    static constexpr int kTimerStartup = 2;
+    // Refresh flags.
+    static constexpr int kSelectionMode = 1;
+    static constexpr int kAdvance = 2;
+    // Drill modes.
+    static constexpr int kList = 1, kTest = 2, kLearning = 3;
+    // AdvanceIfPageDone variants.
+    enum AdvanceVariant { kAdvanceFull, kAdvanceLine, kAdvancePare };
+
+    DrillEngine();
+    virtual ~DrillEngine() = default;
+    DrillEngine(const DrillEngine&) = delete;
+    DrillEngine& operator=(const DrillEngine&) = delete;
+
+    // Around loading, closing and the editor; and before each state save.
+    void InitState(int reset);
+    void PrepareSave();
+
+    // Lists and stepping.
+    void SelectList(int bookmark);
+    void SetPageSize(int n, int oneByOne, int refresh);
+    void NoteNewPage();
+    void Restart();
+    void PrevPage();
+    void PrevItem();
+    void NextPage();
+    void NextItem();
+    void CheckAllBookmarks();    // command 110
+    void UncheckAllBookmarks();  // command 109
+
+    // The page.
+    void Refresh(int flags, int paintArg);
+
+    // Answers and line memorization.
+    void RevealRow(int row, int form);
+    void AnswerButton(int form);
+    void DisplayAnswers();   // commands 135, 189
+    void ClearAnswers();     // command 130
+    void SupportsDisplay();  // command 190
+    void HideSupports();
+    void CheckAnswers(int row);
+    void ActionButton();
+    void ToggleRowBookmark(int row);
+    void SideMark(int side);  // 1 = side A mark, 2 = side B mark
+    void CycleDrillMode();
+    void LineMemorization(int command);  // commands 156 to 159
+    void AdvanceIfPageDone(AdvanceVariant variant);
+    bool PageComplete() const { return (m_nCircleRows | m_nDashRows) == 7; }
+    // Display commands the side marks run as well.
+    void SingleDisplay(int side);     // commands 160 (A), 161 (B)
+    void SupportReference(int side);  // commands 113 (A), 114 (B)
+
+    // Auto play and alternate display.
+    void TimerTick(int id);
+    void SideFlip();
+    void SideFlipBack();  // command 179
+    void ResumeAutoPlay();
+    void SuspendAutoPlay(int side);           // a side menu opens
+    void StartAutoPlay(int ms);               // commands 166 to 168
+    void AutoPlayWithoutAlternation(int ms);  // commands 180 to 182
+    void AutoPlayAlternately(int ms);         // commands 186 to 188
+    void DisplayAlternately(int side);        // commands 169 (A), 170 (B)
+    void ExitAutoPlay();                      // command 173
+    void ToggleSolid();                       // command 171
+    void DisplayAlternatelyBlank();           // command 174
+
+    // Ranges, selection mode and bookmark selection.
+    void EnterSelectionMode();
+    void ExitSelectionMode();
+    void SetRangeStart();
+    void SetRangeEnd();
+    // Returns 1 when the window should open its auto-play menu instead.
+    int RowNumberClick(int row, int left);
+    void MoveSelection(int d);
+    void SelectAll();
+    void PreviousRange();
+    void NextRange();
+    void ToTop();
+    void ToRangeTop();
+    void ToNextRangeTop();
+    void ToEnd();
+    void BookmarkSelection();
+    void ExitBookmarkSelection();
+    void ToggleRandom();
+
+    // Search.
+    void Search(bool wholeList);
+    void ExitSearch();
+
+    // The main window's document.
+    DrillDocument m_doc;
+
+    // Active list.
+    int* m_pActiveCount;
+    int m_nBookmarkCount = 0;
+    int* m_pSel;
+    int* m_pPos;
+    int* m_pStart;
+    int* m_pEnd;
+    int* m_pOrderPos;
+    int m_nRangeLen = 0;
+    int m_bRandomSaved = 0;
+    int m_bOneByOneSaved = 0;
+    int m_nShownNumber = 0;
+    int m_nRevealed = 1;
+
+    // The page.
+    std::array<int, 3> m_aShown{};
+    int m_nShown = 0;
+    std::array<std::string, 3> m_strTyped;
+    int m_nAnswerShownRows = 0;
+    int m_nSupportShownRows = 0;
+    int m_bAnswersShown = 0;
+    int m_bSupportsShown = 0;
+    int m_nCircleRows = 0;
+    int m_nCrossRows = 0;
+    int m_nDashRows = 0;
+    int m_nRowChord = 0;
+    int m_bPositionSlider = 0;
+
+    // The seven edit texts, exchanged with the controls by PushTexts and
+    // PullTexts.
+    std::string m_strText1015;
+    std::string m_strText1010;
+    std::string m_strText1011;
+    std::string m_strText1004;
+    std::string m_strText1012;
+    std::string m_strText1013;
+    std::string m_strText1014;
+
+    // Auto play.
+    int m_nAutoPlayInterval = 1000;
+    int m_bAutoPlay = 0;
+    int m_bAutoPlaySuspended = 0;
+    int m_bAutoAlternate = 0;
+
+    // The text member of an edit by its control id.
+    std::string& EditText(int id);
+
+protected:
+    // What the drill needs of its window; the main window implements these on
+    // the platform layer, tests in memory.
+    virtual void PushTexts() = 0;  // the seven texts into the controls
+    virtual void PullTexts() = 0;  // the seven texts from the controls
+    virtual void SetReadOnly(int id, int readOnly) = 0;
+    // The control holding the keyboard focus: a control id, kFocusNone, or
+    // kFocusOther for any other window.
+    virtual int FocusedControl() const = 0;
+    virtual void FocusControl(int id) = 0;
+    virtual void PaintMain(int bRepaintOnly) = 0;
+    virtual void SetTimer(int id, int ms) = 0;
+    virtual void KillTimer(int id) = 0;
+    // Shows the position field at its place with its caret, or hides it (an
+    // empty rectangle, no caret); repaint says whether to redraw at once.
+    virtual void PlacePositionField(int visible, int repaint) = 0;
+    // Runs the search window modally; returns 1 when it ends with OK.
+    virtual int RunSearchWindow(SearchRequest& request) = 0;
+};
