@@ -132,9 +132,13 @@ void ItemStore::ClearStoredTexts(int count)
     }
 }
 
-void ItemStore::AdoptStoredItems(int count, std::unique_ptr<char[]> block)
+void ItemStore::AdoptStoredItems(int count, ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
+                                 ZeroArray<int>& bookmark, std::unique_ptr<char[]> block)
 {
     ClearStoredTexts(m_nStoredUsed);
+    m_pSideA.Swap(sideA);
+    m_pSideB.Swap(sideB);
+    m_pBookmark.Swap(bookmark);
     m_loadedBlock = std::move(block);
     m_nStoredUsed = count;
 }

@@ -45,9 +45,11 @@ public:
     void DeleteItem(int p);
     void ClearJournal();
 
-    // Replaces the stored texts and flags with those of a loaded deck. The
-    // texts borrow from `block`, which the store keeps until the next load.
-    void AdoptStoredItems(int count, std::unique_ptr<char[]> block);
+    // Replaces the stored texts and flags with those of a loaded deck by
+    // swapping arrays; the arguments come back holding nothing of value.
+    // The texts borrow from `block`, which the store keeps until the next load.
+    void AdoptStoredItems(int count, ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
+                          ZeroArray<int>& bookmark, std::unique_ptr<char[]> block);
     // The bookmark flags of the working list, slot by slot.
     ZeroArray<int> WorkingBookmarks() const;
     // Moves the working list's texts into the stored arrays in one merge pass:

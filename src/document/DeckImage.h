@@ -1,0 +1,25 @@
+#pragma once
+
+#include "base/ByteString.h"
+#include "base/ZeroArray.h"
+#include "document/DeckLayout.h"
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+// A deck as read from its file and checked, waiting to be installed. Its
+// texts borrow from textBlock, which the document takes over with them.
+struct DeckImage {
+    std::string headingA;
+    std::string headingB;
+    std::array<int, deck::kValueCount> values{};
+    std::vector<int> mainOrder;
+    std::array<int, deck::kBookmarkCursorValues> bmCursor{};
+    std::vector<int> bmOrder;
+    ZeroArray<int> bookmarks;
+    ZeroArray<ByteString> sideA;
+    ZeroArray<ByteString> sideB;
+    std::unique_ptr<char[]> textBlock;
+};

@@ -1,0 +1,138 @@
+#include "document/SafeFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+bool WriteAll(int fd, const char* p, std::size_t size, std::int64_t offset, bool positioned)
+{
+    while (size > 0) {
+        const ssize_t n = positioned ? pwrite(fd, p, size, offset) : write(fd, p, size);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            if (n == 0)
+                errno = EIO;
+            return false;
+        }
+        p += n;
+        offset += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+std::string Directory(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+// The mode a new file gets: the old file's, or what the umask allows.
+mode_t NewFileMode(const std::string& path)
+{
+    struct stat st {};
+    if (stat(path.c_str(), &st) == 0)
+        return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+void SyncDirectory(const std::string& dir)
+{
+    const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        fsync(fd);
+        close(fd);
+    }
+}
+
+} // namespace
+
+InPlaceFile::~InPlaceFile()
+{
+    if (m_fd >= 0)
+        close(m_fd);
+}
+
+bool InPlaceFile::Fail()
+{
+    m_error = std::strerror(errno);
+    return false;
+}
+
+bool InPlaceFile::Open(const std::string& path)
+{
+    m_fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    if (m_fd < 0) {
+        m_missing = errno == ENOENT;
+        return Fail();
+    }
+    return true;
+}
+
+bool InPlaceFile::WriteAt(std::int64_t offset, const void* data, std::size_t size)
+{
+    return WriteAll(m_fd, static_cast<const char*>(data), size, offset, true) || Fail();
+}
+
+bool InPlaceFile::Close()
+{
+    const int fd = m_fd;
+    m_fd = -1;
+    return close(fd) == 0 || Fail();
+}
+
+AtomicFile::~AtomicFile()
+{
+    if (m_fd >= 0) {
+        close(m_fd);
+        unlink(m_tempPath.c_str());
+    }
+}
+
+bool AtomicFile::Fail()
+{
+    if (m_error.empty())
+        m_error = std::strerror(errno);
+    return false;
+}
+
+bool AtomicFile::Open(const std::string& path)
+{
+    m_path = path;
+    const std::size_t slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    m_tempPath = Directory(path) + "/." + name + ".XXXXXX";
+    m_fd = mkstemp(m_tempPath.data());
+    if (m_fd < 0)
+        return Fail();
+    return fchmod(m_fd, NewFileMode(path)) == 0 || Fail();
+}
+
+bool AtomicFile::Write(const char* data, std::size_t size)
+{
+    return WriteAll(m_fd, data, size, 0, false) || Fail();
+}
+
+bool AtomicFile::Commit()
+{
+    if (fsync(m_fd) != 0)
+        return Fail();
+    const int fd = m_fd;
+    m_fd = -1;
+    if (close(fd) != 0 || rename(m_tempPath.c_str(), m_path.c_str()) != 0) {
+        Fail();
+        unlink(m_tempPath.c_str());
+        return false;
+    }
+    SyncDirectory(Directory(m_path));
+    return true;
+}

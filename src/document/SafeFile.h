@@ -1,0 +1,60 @@
+#pragma once
+
+#include "document/DeckFile.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// An existing file rewritten in place at chosen offsets; never creates one.
+class InPlaceFile {
+public:
+    InPlaceFile() = default;
+    InPlaceFile(const InPlaceFile&) = delete;
+    InPlaceFile& operator=(const InPlaceFile&) = delete;
+    ~InPlaceFile();
+
+    bool Open(const std::string& path);
+    // After a failed Open: there was no file to write.
+    bool Missing() const { return m_missing; }
+    bool WriteAt(std::int64_t offset, const void* data, std::size_t size);
+    template <class T>
+    bool WriteAt(std::int64_t offset, const std::vector<T>& values)
+    {
+        return WriteAt(offset, values.data(), values.size() * sizeof(T));
+    }
+    bool Close();
+    const std::string& Error() const { return m_error; }
+
+private:
+    bool Fail();
+
+    int m_fd = -1;
+    bool m_missing = false;
+    std::string m_error;
+};
+
+// A new file written beside the target and renamed over it once it is
+// complete and on disk, so a crash or a full disk leaves either the old file
+// or the new one, never a torn one.
+class AtomicFile : public ByteSink {
+public:
+    AtomicFile() = default;
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+    ~AtomicFile() override;
+
+    bool Open(const std::string& path);
+    bool Write(const char* data, std::size_t size) override;
+    bool Commit();
+    // Why the last step failed, for a message.
+    std::string Error() const { return m_error.empty() ? "the data could not be written" : m_error; }
+
+private:
+    bool Fail();
+
+    std::string m_path;
+    std::string m_tempPath;
+    int m_fd = -1;
+    std::string m_error;
+};
