@@ -22,3 +22,205 @@ std::string& DrillEngine::EditText(int id)
     default: return m_strText1014;
     }
 }
+
+int DrillEngine::RangeStart() const { return m_doc.m_bSearchList ? 1 : *m_pStart; }
+
+int DrillEngine::RangeEnd() const { return m_doc.m_bSearchList ? m_doc.m_search.nEnd : *m_pEnd; }
+
+ListCursor& DrillEngine::ActiveCursor()
+{
+    if (m_doc.m_bSearchList)
+        return m_doc.m_search;
+    return m_doc.m_set.m_bBookmarkList ? m_doc.m_bm : m_doc.m_main;
+}
+
+int DrillEngine::ItemAt(int position) const
+{
+    if (m_doc.m_bSearchList)
+        return m_doc.m_pSearchItems[position - 1];
+    if (m_doc.m_set.m_bBookmarkList)
+        return m_doc.m_pBookmarkItems[position - 1];
+    return position;
+}
+
+int DrillEngine::CurrentShownNumber() const
+{
+    if (m_doc.m_set.m_bRandom)
+        return *m_pOrderPos + (m_doc.m_bSearchList ? 1 : *m_pStart);
+    return *m_pPos;
+}
+
+void DrillEngine::StopAutoPlay()
+{
+    KillTimer(kTimerAutoPlay);
+    m_bAutoPlay = 0;
+}
+
+void DrillEngine::PointListCursors(int bookmark)
+{
+    ListCursor& list = bookmark ? m_doc.m_bm : m_doc.m_main;
+    m_pActiveCount = bookmark ? &m_nBookmarkCount : &m_doc.m_nCount;
+    m_pSel = &list.nSel;
+    m_pPos = &list.nPos;
+    m_pStart = &list.nStart;
+    m_pEnd = &list.nEnd;
+    m_pOrderPos = &list.nOrderPos;
+}
+
+void DrillEngine::SelectList(int bookmark)
+{
+    if (bookmark)
+        m_nBookmarkCount = m_doc.RebuildBookmarkList(m_doc.m_bBookmarkListStale);
+    PointListCursors(bookmark);
+    m_nRangeLen = *m_pEnd - *m_pStart + 1;
+    if (bookmark && m_nBookmarkCount == 0) {
+        m_strText1014.clear();
+        PushTexts();
+    }
+    SetReadOnly(kPositionField, bookmark ? 1 : 0);
+}
+
+void DrillEngine::SetPageSize(int n, int oneByOne, int refresh)
+{
+    DrillSettings& s = m_doc.m_set;
+    if (oneByOne)
+        StopAutoPlay();
+    if (!FileOpen())
+        return;
+    m_bOneByOneSaved = oneByOne;
+    s.m_bOneByOne = oneByOne;
+    // A page that ends at the list's last item keeps ending there.
+    if (s.m_bSelectionMode && *m_pSel + s.m_nPageSize - 1 == *m_pActiveCount && *m_pActiveCount >= n)
+        *m_pSel = *m_pActiveCount - n + 1;
+    AdvanceIfPageDone(kAdvanceFull);
+    s.m_nPageSize = n;
+    if (s.m_bOneByOne) {
+        s.m_nDrillMode = kLearning;
+        FocusControl(s.m_nQuestionSide == 2 ? kEditA1 : kEditB1);
+    }
+    m_nShownNumber = CurrentShownNumber();
+    m_nRevealed = 1;
+    if (refresh)
+        Refresh(s.m_bSelectionMode, 0);
+}
+
+void DrillEngine::NoteNewPage()
+{
+    DrillSettings& s = m_doc.m_set;
+    m_nShownNumber = CurrentShownNumber();
+    if (s.m_nDrillMode == kTest && s.m_bOneByOne)
+        s.m_nDrillMode = kLearning;
+    m_nRevealed = 1;
+}
+
+void DrillEngine::StepAndShow(int direction, int flags)
+{
+    m_doc.Step(direction, flags);
+    m_bPositionSlider = 0;
+    NoteNewPage();
+    Refresh(0, 0);
+}
+
+void DrillEngine::Restart() { StepAndShow(0, 0); }
+
+void DrillEngine::PrevPage()
+{
+    if (m_doc.m_set.m_nDrillMode == kLearning)
+        PrevItem();
+    else
+        StepAndShow(-1, 0);
+}
+
+void DrillEngine::PrevItem() { StepAndShow(-1, DrillDocument::kStepOne); }
+
+void DrillEngine::NextPage()
+{
+    if (m_doc.m_set.m_nDrillMode == kLearning)
+        NextItem();
+    else
+        StepAndShow(1, 0);
+}
+
+void DrillEngine::NextItem() { StepAndShow(1, DrillDocument::kStepOne); }
+
+void DrillEngine::CheckAllBookmarks()
+{
+    for (int slot = 0; slot < m_doc.m_nCount; ++slot)
+        m_doc.m_pBookmark[slot] = 1;
+    m_doc.m_bm.nStart = m_doc.m_bm.nPos = m_doc.m_bm.nSel = 1;
+    m_doc.m_bm.nEnd = m_doc.m_nCount;
+    m_nBookmarkCount = m_doc.RebuildBookmarkList(1);
+    m_doc.m_bBookmarkDirty = 1;
+    Refresh(kSelectionMode, 0);
+}
+
+void DrillEngine::UncheckAllBookmarks()
+{
+    for (int slot = 0; slot < m_doc.m_nCount; ++slot)
+        m_doc.m_pBookmark[slot] = 0;
+    m_doc.m_bm.nStart = m_doc.m_bm.nPos = m_doc.m_bm.nSel = 1;
+    m_nBookmarkCount = m_doc.RebuildBookmarkList(1);
+    m_doc.m_bBookmarkDirty = 1;
+    Refresh(kSelectionMode, 0);
+}
+
+void DrillEngine::InitState(int reset)
+{
+    DrillSettings& s = m_doc.m_set;
+    SelectList(s.m_bBookmarkList);
+    if (reset) {
+        m_doc.Reset();
+        // The reset deck walks the main list; keep the cursors on it.
+        PointListCursors(s.m_bBookmarkList);
+        m_nRangeLen = *m_pEnd - *m_pStart + 1;
+        for (int id : kColumnA)
+            EditText(id).clear();
+        for (int id : kColumnB)
+            EditText(id).clear();
+        FocusControl(kPositionField);
+        m_nShown = 0;
+        m_bPositionSlider = 0;
+        PushTexts();
+    }
+    if (s.m_nDrillMode != kLearning)
+        s.m_bOneByOne = 0;
+    if (s.m_bOneByOne)
+        m_nShownNumber = CurrentShownNumber();
+    m_nRevealed = 1;
+    m_doc.m_bSearchList = 0;
+    m_doc.m_search.nEnd = -1;
+    m_nAutoPlayInterval = 1000;
+    StopAutoPlay();
+    m_bAutoAlternate = 0;
+    m_bAutoPlaySuspended = 0;
+    if (reset || *m_pActiveCount == 0) {
+        m_strText1014.clear();
+        PushTexts();
+        SetReadOnly(kPositionField, 1);
+    } else {
+        SetReadOnly(kPositionField, 0);
+    }
+    if (s.m_bSolid)
+        m_strText1014.clear();
+    PlacePositionField(s.m_bSolid ? 0 : 1, 0);
+    if (!reset) {
+        FocusControl(s.m_nQuestionSide == 1 ? kEditB1 : kEditA1);
+        if (s.m_bSelectionMode || s.m_nDrillMode == kList)
+            FocusControl(kPositionField);
+    }
+}
+
+void DrillEngine::PrepareSave()
+{
+    DrillSettings& s = m_doc.m_set;
+    if (s.m_nDrillMode == kTest && s.m_bOneByOne)
+        SetPageSize(s.m_nPageSize, 1, 0);
+    s.m_bOneByOne = m_bOneByOneSaved;
+    // The file keeps the start of a half-revealed page.
+    if (s.m_nDrillMode == kLearning && s.m_bOneByOne) {
+        if (s.m_bRandom)
+            *m_pOrderPos -= m_nRevealed - 1;
+        else
+            *m_pPos -= m_nRevealed - 1;
+    }
+}

@@ -198,4 +198,64 @@ protected:
     virtual void PlacePositionField(int visible, int repaint) = 0;
     // Runs the search window modally; returns 1 when it ends with OK.
     virtual int RunSearchWindow(SearchRequest& request) = 0;
+
+private:
+    bool FileOpen() const { return !m_doc.m_strPath.empty(); }
+    bool LineMemorizationOn() const { return m_doc.m_set.AnyLineMemorization(); }
+    // The range being walked: the hits while searching, else the active list's.
+    int RangeStart() const;
+    int RangeEnd() const;
+    ListCursor& ActiveCursor();
+    // The item number at a 1-based position of the active list.
+    int ItemAt(int position) const;
+    int CurrentShownNumber() const;
+    void PointListCursors(int bookmark);
+    void StopAutoPlay();
+    void StepAndShow(int direction, int flags);
+
+    // Refresh, step by step.
+    void ApplySelectionMode(int flags);
+    void ClampPosition(int start, int end);
+    void AdvanceAfterPage(int start, int end);
+    int AdvanceOneByOne(int start, int end, bool atEnd);
+    void AdvancePastRangeEnd(int start, int end, int newMode);
+    void RestartAtRangeStart(int start);
+    void ComputePageItems(int start, int end);
+    void ComputeShuffledPage(int start, int end);
+    void ComputeOrderedPage(int start, int end);
+    void KeepSelectionPageInList();
+    void SetEditsReadOnly();
+    int WritableRowsOfColumn(int columnA) const;
+    std::string RowText(int item, int columnA) const;
+    void FillEditTexts();
+    void FillRowEdits(int row, bool last);
+    void FocusAfterRefresh();
+    void ResetAnswerState();
+    void ResetAnswerVisibility();
+
+    // Answers.
+    bool AnswerColumnIsA() const;
+    int AnswerBox(int row) const;
+    const ByteString& ExpectedAnswer(int row) const;
+    void ShowAnswerInRow(int row, int form);
+    void HideAnswerInRow(int row);
+    int CheckRow(int row);
+    void CloseRow(int row);
+    bool RowPending(int row) const;
+    int FocusTargetAfterClosing(int row) const;
+    bool AtLastItemOfRange(bool byPositionOnly) const;
+    void SideMarkActions(int side);
+
+    // Ranges.
+    void LeaveSearchList();
+    void FocusFirstAnswerBox();
+    void FinishRangeEdit(bool staySelecting);
+    void FinishRangeMove();
+    void JumpSelection(int value);
+
+    // Search.
+    int SearchedSide() const;
+    SearchRequest SearchRequestFor(bool wholeList) const;
+    int CollectHits(const SearchRequest& request, int first, int last);
+    void ShowSearchResult(int side, int support);
 };

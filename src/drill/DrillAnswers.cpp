@@ -1,0 +1,243 @@
+#include "DrillEngine.h"
+
+namespace {
+
+int RowBit(int row) { return 1 << (row - 1); }
+
+} // namespace
+
+// The column typed into: the one side shown alone, else the side opposite the
+// question.
+bool DrillEngine::AnswerColumnIsA() const
+{
+    const DrillSettings& s = m_doc.m_set;
+    const bool list = s.m_nDrillMode == kList;
+    if (list ? s.m_bSingleA : s.m_bLineSingleA)
+        return true;
+    if (list ? s.m_bSingleB : s.m_bLineSingleB)
+        return false;
+    return s.m_nQuestionSide == 2;
+}
+
+int DrillEngine::AnswerBox(int row) const { return (AnswerColumnIsA() ? kColumnA : kColumnB)[row - 1]; }
+
+const ByteString& DrillEngine::ExpectedAnswer(int row) const
+{
+    const int item = m_aShown[row - 1];
+    return (AnswerColumnIsA() ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2];
+}
+
+void DrillEngine::RevealRow(int row, int form)
+{
+    const DrillSettings& s = m_doc.m_set;
+    if (!FileOpen() || s.m_bSelectionMode)
+        return;
+    if (s.m_nDrillMode == kList && (s.m_bSupportRefA || s.m_bSupportRefB))
+        return;
+    m_nRowChord = 0;
+    for (int r = 1; r <= m_nShown; ++r) {
+        if (row != 0 && row != r)
+            continue;
+        int& mask = form == 0 ? m_nAnswerShownRows : m_nSupportShownRows;
+        int& other = form == 0 ? m_nSupportShownRows : m_nAnswerShownRows;
+        // Listing only ever reveals; drilling toggles.
+        mask = s.m_nDrillMode == kList ? mask | RowBit(r) : mask ^ RowBit(r);
+        other &= ~RowBit(r);
+        if ((m_nAnswerShownRows | m_nSupportShownRows) & RowBit(r))
+            ShowAnswerInRow(r, form);
+        else
+            HideAnswerInRow(r);
+    }
+    PushTexts();
+    if (row == 0)
+        return;
+    const int focused = FocusedControl();
+    if (s.m_nDrillMode == kList && (focused == kFocusNone || focused == kPositionField))
+        return;
+    FocusControl(AnswerBox(row));
+}
+
+void DrillEngine::ShowAnswerInRow(int row, int form)
+{
+    const DrillSettings& s = m_doc.m_set;
+    const bool columnA = AnswerColumnIsA();
+    const int item = m_aShown[row - 1];
+    const ByteString& main = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2];
+    const ByteString& support = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 1];
+    const int display = columnA ? s.m_bSupportDisplayA : s.m_bSupportDisplayB;
+    const int lineSingle = columnA ? s.m_bLineSingleA : s.m_bLineSingleB;
+    std::string text = main.Str();
+    const bool withSupport = s.m_nDrillMode == kList || (s.m_nDrillMode == kTest && lineSingle && row < m_nShown);
+    if (display && !support.Empty() && withSupport)
+        text += " [" + support.Str() + "]";
+    const int box = AnswerBox(row);
+    EditText(box) = form == 0 ? text : support.Str();
+    SetReadOnly(box, 1);
+}
+
+// Hiding gives back what the user had typed, unless the row was already
+// answered right (the answer would then be handed to them).
+void DrillEngine::HideAnswerInRow(int row)
+{
+    const int bit = RowBit(row);
+    if ((m_nCircleRows & bit) && !(m_nDashRows & bit))
+        m_strTyped[row - 1].clear();
+    const int box = AnswerBox(row);
+    EditText(box) = m_strTyped[row - 1];
+    SetReadOnly(box, 0);
+    m_nCircleRows &= ~bit;
+    m_nDashRows &= ~bit;
+}
+
+void DrillEngine::AnswerButton(int form)
+{
+    const DrillSettings& s = m_doc.m_set;
+    if (!FileOpen() || s.m_bSelectionMode)
+        return;
+    if (s.m_nDrillMode == kList && (s.m_bSupportRefA || s.m_bSupportRefB))
+        return;
+    const bool list = s.m_nDrillMode == kList;
+    if (form == 0) {
+        if (!m_bAnswersShown)
+            DisplayAnswers();
+        else if (!list)
+            ClearAnswers();
+    } else {
+        if (!m_bSupportsShown)
+            SupportsDisplay();
+        else if (!list)
+            HideSupports();
+    }
+}
+
+void DrillEngine::DisplayAnswers()
+{
+    if (!FileOpen())
+        return;
+    m_bAnswersShown = 1;
+    m_bSupportsShown = 0;
+    m_nAnswerShownRows = 0;
+    RevealRow(0, 0);
+}
+
+void DrillEngine::ClearAnswers()
+{
+    if (!FileOpen())
+        return;
+    m_bAnswersShown = 0;
+    m_nAnswerShownRows = 7;
+    RevealRow(0, 0);
+}
+
+void DrillEngine::SupportsDisplay()
+{
+    if (!FileOpen())
+        return;
+    m_bAnswersShown = 0;
+    m_bSupportsShown = 1;
+    m_nSupportShownRows = 0;
+    RevealRow(0, 1);
+}
+
+void DrillEngine::HideSupports()
+{
+    if (!FileOpen())
+        return;
+    m_bSupportsShown = 0;
+    m_nSupportShownRows = 7;
+    RevealRow(0, 1);
+}
+
+void DrillEngine::CheckAnswers(int row)
+{
+    if (!FileOpen())
+        return;
+    PullTexts();
+    int target = 0;
+    for (int r = 3; r >= 1; --r) {
+        if ((row != 0 && row != r) || r > m_nShown)
+            continue;
+        const int box = CheckRow(r);
+        if (box != 0)
+            target = box;
+        else if (row == r)
+            target = FocusTargetAfterClosing(r);
+    }
+    if (target != 0)
+        FocusControl(target);
+    PaintMain(1);
+}
+
+// Marks one row; returns its box when the answer was wrong, else 0.
+int DrillEngine::CheckRow(int row)
+{
+    const int bit = RowBit(row);
+    const bool equal = EditText(AnswerBox(row)) == ExpectedAnswer(row).View();
+    const bool shown = (m_nAnswerShownRows & bit) != 0;
+    // Under line memorization the lines above the last one are only read.
+    const bool typedLine = row == 3 || !LineMemorizationOn() || row == m_nShown;
+    if (equal && (typedLine || !shown)) {
+        (shown ? m_nDashRows : m_nCircleRows) |= bit;
+        CloseRow(row);
+        return 0;
+    }
+    if (!typedLine && shown) {
+        m_nDashRows |= bit;
+        CloseRow(row);
+        return 0;
+    }
+    m_nCircleRows &= ~bit;
+    m_nCrossRows |= bit;
+    return AnswerBox(row);
+}
+
+void DrillEngine::CloseRow(int row)
+{
+    m_nCrossRows &= ~RowBit(row);
+    SetReadOnly(AnswerBox(row), 1);
+    m_strTyped[row - 1].clear();
+}
+
+bool DrillEngine::RowPending(int row) const
+{
+    const int bit = RowBit(row);
+    return (m_nCrossRows & bit) || !((m_nCircleRows | m_nDashRows) & bit);
+}
+
+// After one row is closed, the next row still waiting for its answer.
+int DrillEngine::FocusTargetAfterClosing(int row) const
+{
+    static constexpr int kOrder[3][2] = {{2, 3}, {3, 1}, {1, 2}};
+    for (int other : kOrder[row - 1])
+        if (other <= m_nShown && RowPending(other))
+            return AnswerBox(other);
+    return AnswerBox(row);
+}
+
+void DrillEngine::ActionButton()
+{
+    DrillSettings& s = m_doc.m_set;
+    if (!FileOpen())
+        return;
+    if (s.m_bSelectionMode) {
+        s.m_bBookmarkList = !s.m_bBookmarkList;
+        SelectList(s.m_bBookmarkList);
+        Refresh(kSelectionMode, 0);
+    } else if (PageComplete()) {
+        Refresh(kAdvance, 0);
+    } else {
+        m_bPositionSlider = 0;
+        CheckAnswers(0);
+    }
+}
+
+void DrillEngine::ToggleRowBookmark(int row)
+{
+    if (m_doc.m_set.m_bBookmarkList || row < 1 || row > m_nShown)
+        return;
+    int& flag = m_doc.m_pBookmark[m_aShown[row - 1] - 1];
+    flag = !flag;
+    m_doc.m_bBookmarkListStale = 1;
+    m_doc.m_bBookmarkDirty = 1;
+    PaintMain(1);
+}
