@@ -3,13 +3,12 @@
 #include <cstddef>
 #include <cstdlib>
 #include <new>
+#include <type_traits>
 #include <utility>
 
 // A fixed array allocated once, zero-filled by the system: untouched pages
 // cost no memory, so the arrays sized for the largest deck stay cheap while
 // a small deck is open. T must be valid when all its bytes are zero.
-// Elements are never destroyed here; an owner of non-trivial T clears the
-// slots it used before the array goes.
 template <class T>
 class ZeroArray {
 public:
@@ -23,19 +22,22 @@ public:
         ZeroArray(std::move(other)).Swap(*this);
         return *this;
     }
-    ~ZeroArray() { std::free(m_p); }
+    ~ZeroArray() { Release(); }
 
     void Allocate(std::size_t size)
     {
         void* p = std::calloc(size, sizeof(T));
         if (!p)
             throw std::bad_alloc();
-        std::free(m_p);
+        Release();
         m_p = static_cast<T*>(p);
         m_size = size;
     }
     void Release()
     {
+        if constexpr (!std::is_trivially_destructible_v<T>)
+            for (std::size_t i = 0; i < m_size; ++i)
+                m_p[i].~T();
         std::free(m_p);
         m_p = nullptr;
         m_size = 0;

@@ -75,8 +75,8 @@ public:
 // Lets a test put its own writer between the deck and the file.
 using SinkFilter = std::function<std::unique_ptr<ByteSink>(ByteSink& file)>;
 
-// The editor's full save: the working list folded into the stored arrays and
-// written through a temporary file renamed over the deck. On failure the
-// document and the file on disk are as they were. `bWholeFile` is the
+// The editor's full save: the working list folded into the stored arrays
+// (the journal is then empty) and written through a temporary file renamed
+// over the deck. On failure the document and the file on disk are as they were. `bWholeFile` is the
 // editor's flag that the main range covers the whole deck.
 DeckStatus SaveWholeDeck(DrillDocument& doc, int& bWholeFile, const SinkFilter& filter = {});

@@ -12,6 +12,7 @@
 // A deck as read from its file and checked, waiting to be installed. Its
 // texts borrow from textBlock, which the document takes over with them.
 struct DeckImage {
+    std::unique_ptr<char[]> textBlock;  // first, so that it outlives the texts
     std::string headingA;
     std::string headingB;
     std::array<int, deck::kValueCount> values{};
@@ -21,5 +22,4 @@ struct DeckImage {
     ZeroArray<int> bookmarks;
     ZeroArray<ByteString> sideA;
     ZeroArray<ByteString> sideB;
-    std::unique_ptr<char[]> textBlock;
 };

@@ -89,7 +89,9 @@ inline int& HeaderField(DrillDocument& doc, int k, bool editor)
     case Source::MainOrderPos: return doc.m_main.nOrderPos;
     case Source::Setting: break;
     }
-    return (editor && HasEditorCopy(v.field) ? doc.m_editSet : doc.m_set).*v.field;
+    // Bound first: applying .* straight to the conditional makes a copy here.
+    DrillSettings& settings = editor && HasEditorCopy(v.field) ? doc.m_editSet : doc.m_set;
+    return settings.*v.field;
 }
 
 } // namespace deck

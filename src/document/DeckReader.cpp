@@ -303,7 +303,7 @@ void InstallItems(DrillDocument& doc, DeckImage& image, bool editor)
     for (int k = 0; k < deck::kValueCount; ++k)
         deck::HeaderField(doc, k, editor) = image.values[k];
     InstallLists(doc, image);
-    doc.AdoptStoredItems(image.values[0], image.sideA, image.sideB, image.bookmarks, std::move(image.textBlock));
+    doc.AdoptStoredItems(image.sideA, image.sideB, image.bookmarks, std::move(image.textBlock));
 }
 
 } // namespace

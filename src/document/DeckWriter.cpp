@@ -286,6 +286,7 @@ DeckStatus SaveWholeDeck(DrillDocument& doc, int& bWholeFile, const SinkFilter& 
         return Failure(kSaveFailure, file.Error());
     }
     doc.FoldJournalTexts();
+    doc.ClearJournal();  // folded: the stored arrays now are the working list
     doc.m_bMainOrderDirty = 0;
     doc.m_bBmOrderDirty = 0;
     doc.m_bBookmarkDirty = 0;

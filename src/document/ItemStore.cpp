@@ -16,12 +16,7 @@ void ItemStore::AllocateArrays()
 
 void ItemStore::ReleaseArrays()
 {
-    if (m_pSideA.Allocated()) {
-        ClearJournal();
-        ClearStoredTexts(m_nStoredUsed);
-    }
-    m_nStoredUsed = 0;
-    m_loadedBlock.reset();
+    m_nInsCount = m_nDelCount = 0;
     m_pSideA.Release();
     m_pSideB.Release();
     m_pBookmark.Release();
@@ -30,6 +25,7 @@ void ItemStore::ReleaseArrays()
     m_pInsBookmark.Release();
     m_pInsPos.Release();
     m_pDelIndex.Release();
+    m_loadedBlock.reset();  // last: the texts above borrowed from it
 }
 
 ItemView ItemStore::StoredItem(int s) const
@@ -124,23 +120,16 @@ void ItemStore::ClearJournal()
     m_nDelCount = 0;
 }
 
-void ItemStore::ClearStoredTexts(int count)
-{
-    for (int i = 0; i < 2 * count; ++i) {
-        m_pSideA[i] = ByteString();
-        m_pSideB[i] = ByteString();
-    }
-}
-
-void ItemStore::AdoptStoredItems(int count, ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
+void ItemStore::AdoptStoredItems(ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
                                  ZeroArray<int>& bookmark, std::unique_ptr<char[]> block)
 {
-    ClearStoredTexts(m_nStoredUsed);
     m_pSideA.Swap(sideA);
     m_pSideB.Swap(sideB);
     m_pBookmark.Swap(bookmark);
+    // The old texts, now in the arguments, may borrow from the old block.
+    sideA.Release();
+    sideB.Release();
     m_loadedBlock = std::move(block);
-    m_nStoredUsed = count;
 }
 
 ZeroArray<int> ItemStore::WorkingBookmarks() const
@@ -164,8 +153,6 @@ void ItemStore::FoldJournalTexts()
         sideB[2 * slot] = std::move(fromB[2 * from]);
         sideB[2 * slot + 1] = std::move(fromB[2 * from + 1]);
     });
-    ClearStoredTexts(m_nStoredUsed);  // what is left are the deleted items' texts
     m_pSideA.Swap(sideA);
-    m_pSideB.Swap(sideB);
-    m_nStoredUsed = m_nEditCount;
+    m_pSideB.Swap(sideB);  // the deleted items' texts go with the old arrays
 }

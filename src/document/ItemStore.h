@@ -48,7 +48,7 @@ public:
     // Replaces the stored texts and flags with those of a loaded deck by
     // swapping arrays; the arguments come back holding nothing of value.
     // The texts borrow from `block`, which the store keeps until the next load.
-    void AdoptStoredItems(int count, ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
+    void AdoptStoredItems(ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
                           ZeroArray<int>& bookmark, std::unique_ptr<char[]> block);
     // The bookmark flags of the working list, slot by slot.
     ZeroArray<int> WorkingBookmarks() const;
@@ -91,12 +91,9 @@ public:
 
 private:
     void MoveJournalEntry(int from, int to);
-    void ClearStoredTexts(int count);
     void ClearJournalTexts(int from, int to);
     ItemView StoredItem(int slot) const;
     ItemView InsertedItem(int k) const;
 
-    // Stored slots below this may hold texts; beyond it all are empty.
-    int m_nStoredUsed = 0;
     std::unique_ptr<char[]> m_loadedBlock;
 };
