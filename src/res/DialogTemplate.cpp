@@ -2,7 +2,8 @@
 
 #include "res/Resource.h"
 
-#include <iterator>
+#include <cstddef>
+
 
 namespace {
 
