@@ -1,0 +1,89 @@
+#include "ToolRun.h"
+
+#include "DeckBuilder.h"
+#include "TempDir.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Texts that test every quoting rule of both formats.
+const std::vector<ItemTexts> kAwkwardItems = {
+    {"plain", "単純", "", "", 0},
+    {"tab\there", "comma, here", "semi;colon", "pipe|bar", 1},
+    {"\"quoted\"", "a \"quote\" inside", "\"", "\"\"", 0},
+    {"line one\r\nline two", "\r\n", "ends with a break\r\n", "\r\nstarts with one", 1},
+    {"#not a header:really", "#", "# also", "x", 0},
+    {"\xEF\xBB\xBF" "bom first", "", "", "", 0},
+    {"", "", "", "", 0},
+    {"  spaces kept  ", " ", "\t", "\t\t", 1},
+    {"猫が好き、\t\"です\"", "ねこ\r\n犬", "例文。", "れいぶん", 0},
+    {"\x82\xa0\x82\xa2", "\xff\xfe", "\x81\x40", "not UTF-8 above", 0},
+    {std::string(2000, 'x'), std::string(1999, 'y') + "\"", "", "", 1},
+};
+
+std::string WriteDeck(const TempDir& dir, const std::vector<ItemTexts>& items)
+{
+    DeckBuilder deck;
+    deck.Headings("Side A", "Side B");
+    for (const ItemTexts& t : items)
+        deck.Item(t.mainA, t.mainB, t.supportA, t.supportB, t.bookmark);
+    return deck.WriteTo(dir.Path("source.tq7"));
+}
+
+TEST(RoundTrip, ExportThenImportKeepsEveryByteOfEveryText)
+{
+    for (const char* format : {"tsv", "csv"}) {
+        SCOPED_TRACE(format);
+        TempDir dir;
+        const std::string source = WriteDeck(dir, kAwkwardItems);
+        const std::string table = dir.Path("table.txt");
+        ToolRun run = RunInProcess({"export", source, "--format", format, "-o", table});
+        ASSERT_EQ(run.status, 0) << run.err;
+        run = RunInProcess({"import", table, "--format", format, "-o", dir.Path("back.tq7")});
+        ASSERT_EQ(run.status, 0) << run.err;
+        const std::vector<ItemTexts> back = ReadBack(dir.Path("back.tq7")).items;
+        ASSERT_EQ(back.size(), kAwkwardItems.size());
+        for (std::size_t i = 0; i < back.size(); ++i)
+            EXPECT_EQ(back[i], kAwkwardItems[i]) << "item " << i + 1;
+    }
+}
+
+TEST(RoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)
+{
+    TempDir dir;
+    const std::string source = WriteDeck(dir, {{"a", "b", "", "", 0},
+                                               {"a\tb", "say \"hi\"", "x\r\ny", "c,d", 1},
+                                               {"#tag", "e", "#f", "", 0}});
+    const ToolRun tsv = RunInProcess({"export", source});
+    EXPECT_EQ(tsv.status, 0);
+    EXPECT_EQ(tsv.out, "a\tb\t\t\t0\n"
+                       "\"a\tb\"\t\"say \"\"hi\"\"\"\t\"x\r\ny\"\tc,d\t1\n"
+                       "\"#tag\"\te\t#f\t\t0\n");
+    const ToolRun csv = RunInProcess({"export", source, "--format=csv"});
+    EXPECT_EQ(csv.out, "a,b,,,0\n"
+                       "a\tb,\"say \"\"hi\"\"\",\"x\r\ny\",\"c,d\",1\n"
+                       "\"#tag\",e,#f,,0\n");
+}
+
+TEST(RoundTrip, ExportFormatFollowsTheOutputNameUnlessGiven)
+{
+    TempDir dir;
+    const std::string source = WriteDeck(dir, {{"a", "b,c", "", "", 0}});
+    ASSERT_EQ(RunInProcess({"export", source, "-o", dir.Path("t.csv")}).status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.Path("t.csv")), "a,\"b,c\",,,0\n");
+    ASSERT_EQ(RunInProcess({"export", source, "-o", dir.Path("t2.csv"), "--format", "tsv"}).status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.Path("t2.csv")), "a\tb,c\t\t\t0\n");
+}
+
+TEST(RoundTrip, EmptyDeckExportsNothingAndImportsBackEmpty)
+{
+    TempDir dir;
+    const std::string source = WriteDeck(dir, {});
+    ASSERT_EQ(RunInProcess({"export", source, "-o", dir.Path("t.tsv")}).status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.Path("t.tsv")), "");
+    ASSERT_EQ(RunInProcess({"import", dir.Path("t.tsv"), "-o", dir.Path("e.tq7")}).status, 0);
+    EXPECT_EQ(ReadFileBytes(dir.Path("e.tq7")).size(), 368u);
+}
+
+} // namespace

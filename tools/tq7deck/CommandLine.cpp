@@ -1,0 +1,59 @@
+#include "CommandLine.h"
+
+namespace {
+
+const OptionSpec* FindSpec(std::span<const OptionSpec> specs, const std::string& name)
+{
+    for (const OptionSpec& s : specs)
+        if (name == s.name)
+            return &s;
+    return nullptr;
+}
+
+bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; }
+
+} // namespace
+
+std::string CommandLine::Value(const std::string& name, const std::string& fallback) const
+{
+    const auto it = options.find(name);
+    return it == options.end() ? fallback : it->second;
+}
+
+bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> specs, CommandLine& line,
+                      std::string& error)
+{
+    bool operandsOnly = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        if (operandsOnly || !IsOption(arg)) {
+            line.operands.push_back(arg);
+            continue;
+        }
+        if (arg == "--") {
+            operandsOnly = true;
+            continue;
+        }
+        if (arg == "--help" || arg == "-h") {
+            line.help = true;
+            continue;
+        }
+        const std::size_t equals = arg.find('=');
+        const std::string name = arg.substr(0, equals);
+        const OptionSpec* spec = FindSpec(specs, name);
+        if (!spec) {
+            error = "unknown option " + name;
+            return false;
+        }
+        if (!spec->takesValue && equals != std::string::npos) {
+            error = name + " takes no value";
+            return false;
+        }
+        if (spec->takesValue && equals == std::string::npos && i + 1 >= args.size()) {
+            error = name + " needs a value";
+            return false;
+        }
+        line.options[name] = !spec->takesValue ? "" : equals != std::string::npos ? arg.substr(equals + 1) : args[++i];
+    }
+    return true;
+}

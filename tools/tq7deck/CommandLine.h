@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <span>
+#include <string>
+#include <vector>
+
+struct OptionSpec {
+    const char* name;  // "--format", "-o"
+    bool takesValue;
+};
+
+// One command's arguments: operands in order, options by name.
+struct CommandLine {
+    std::vector<std::string> operands;
+    std::map<std::string, std::string> options;
+    bool help = false;
+
+    bool Has(const std::string& name) const { return options.count(name) != 0; }
+    std::string Value(const std::string& name, const std::string& fallback = "") const;
+};
+
+// Accepts "--name value", "--name=value", "-o value", "--help" / "-h" and
+// "--" before operands that start with '-'. A lone "-" is an operand.
+bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> specs, CommandLine& line,
+                      std::string& error);

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "Dialect.h"
+
+#include <string>
+#include <string_view>
+
+// Writes rows of a TSV or CSV text into a buffer. A field is quoted when it
+// holds the delimiter, a quote or a line break, and the first field of a row
+// also when it starts with '#' or a byte-order mark, so that every row reads
+// back as it was written.
+class DelimitedWriter {
+public:
+    DelimitedWriter(Dialect dialect, std::string& out) : m_delimiter(dialect.delimiter), m_out(out) {}
+
+    void Field(std::string_view text);
+    void EndRow();
+
+private:
+    bool NeedsQuotes(std::string_view text) const;
+    void Quoted(std::string_view text);
+
+    char m_delimiter;
+    std::string& m_out;
+    bool m_rowStarted = false;
+};

@@ -1,0 +1,139 @@
+#include "Command.h"
+#include "InputFile.h"
+#include "RowImport.h"
+
+#include "document/DeckFile.h"
+
+#include <sys/stat.h>
+
+namespace {
+
+constexpr OptionSpec kOptions[] = {
+    {"--format", true}, {"-o", true}, {"--heading-a", true}, {"--heading-b", true}, {"--force", false},
+};
+
+struct ImportJob {
+    std::string input;
+    std::string output;
+    std::string headingA;
+    std::string headingB;
+    Dialect dialect;
+};
+
+bool Exists(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0;
+}
+
+bool CheckHeading(const char* option, const std::string& heading, std::string& error)
+{
+    if (heading.size() <= kMaxHeadingBytes)
+        return true;
+    error = std::string(option) + ": a heading holds at most 100 bytes; this one has " +
+            std::to_string(heading.size());
+    return false;
+}
+
+bool CheckOutput(const CommandLine& line, const std::string& output, std::string& error)
+{
+    if (output.empty())
+        error = "tq7deck import: -o DECK is required; see tq7deck import --help";
+    else if (!HasDeckExtension(output))
+        error = output + ": a deck's name must end in \".tq7\"";
+    else if (!line.Has("--force") && Exists(output))
+        error = output + ": the deck exists already; add --force to replace it";
+    else
+        return true;
+    return false;
+}
+
+bool PlanJob(const CommandLine& line, ImportJob& job, std::string& error)
+{
+    job = {line.operands[0], line.Value("-o"), line.Value("--heading-a"), line.Value("--heading-b"),
+           DialectForPath(line.operands[0])};
+    if (line.Has("--format") && !DialectFromName(line.Value("--format"), job.dialect)) {
+        error = "tq7deck import: unknown format \"" + line.Value("--format") + "\" (use tsv or csv)";
+        return false;
+    }
+    return CheckOutput(line, job.output, error) && CheckHeading("--heading-a", job.headingA, error) &&
+           CheckHeading("--heading-b", job.headingB, error);
+}
+
+std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : input; }
+
+// Fills the editor's working list the way typing the items in would, so
+// that saving goes through the editor's own full save.
+bool ReadRows(const ImportJob& job, DrillDocument& doc, Console& io)
+{
+    std::string bytes, reason;
+    if (!ReadWholeFile(job.input, bytes, reason)) {
+        io.err << InputName(job.input) << ": cannot read: " << reason << "\n";
+        return false;
+    }
+    ImportReport report;
+    if (!ImportRows(bytes, job.dialect, doc, report)) {
+        io.err << InputName(job.input) << ":" << report.error.line << ": " << report.error.message << "\n";
+        return false;
+    }
+    if (report.ignoredLine != 0)
+        io.err << InputName(job.input) << ":" << report.ignoredLine
+               << ": note: columns beyond the five of an item are ignored\n";
+    return true;
+}
+
+bool SaveDeck(const ImportJob& job, DrillDocument& doc, Console& io)
+{
+    doc.m_strPath = job.output;
+    doc.m_strEditHeadingA = job.headingA;
+    doc.m_strEditHeadingB = job.headingB;
+    int bWholeFile = 1;
+    const DeckStatus status = SaveWholeDeck(doc, bWholeFile);
+    if (!status.Ok())
+        io.err << job.output << ": " << status.message << "\n";
+    return status.Ok();
+}
+
+int RunImport(const CommandLine& line, Console& io)
+{
+    ImportJob job;
+    std::string error;
+    if (!PlanJob(line, job, error)) {
+        io.err << error << "\n";
+        return kExitFailed;
+    }
+    DrillDocument doc;
+    doc.AllocateArrays();
+    doc.Reset();
+    doc.ResetEditCopy();
+    return ReadRows(job, doc, io) && SaveDeck(job, doc, io) ? kExitOk : kExitFailed;
+}
+
+} // namespace
+
+const Command kImportCommand = {
+    "import",
+    "import FILE -o DECK [--format tsv|csv] [--heading-a TEXT] [--heading-b TEXT] [--force]",
+    "Makes a new deck from a table, one item per row. The columns are main\n"
+    "entry A, main entry B, support entry A, support entry B and the bookmark\n"
+    "flag (0 or 1); missing columns are empty. FILE may be \"-\" for standard\n"
+    "input. The table may start with a UTF-8 byte-order mark and with\n"
+    "\"#key:value\" lines: \"#separator:tab\" (or comma, semicolon) sets the\n"
+    "delimiter, \"#columns:\" names the columns (by the names above, in any\n"
+    "order), other such lines are skipped. Quoted fields may hold the\n"
+    "delimiter, doubled quotes and line breaks; empty lines are skipped.\n"
+    "The deck gets the settings of a new file and the whole deck as its main\n"
+    "range, and is written under a temporary name and then renamed, so that\n"
+    "nothing is written when anything fails.\n\n"
+    "options:\n"
+    "  -o DECK           the deck to write; its name must end in .tq7\n"
+    "  --format tsv|csv  tab- or comma-separated (default: csv when FILE ends\n"
+    "                    in .csv, else tsv)\n"
+    "  --heading-a TEXT  the heading of side A (at most 100 bytes)\n"
+    "  --heading-b TEXT  the heading of side B (at most 100 bytes)\n"
+    "  --force           replace DECK when it exists\n\n"
+    "limits: at most 1,000,000 rows and 2,000 characters per text.\n",
+    kOptions,
+    1,
+    RunImport,
+};

@@ -1,0 +1,107 @@
+#include "RowImport.h"
+
+#include "ColumnMap.h"
+
+#include "base/MultiByte.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+std::size_t CharacterCount(std::string_view text)
+{
+    // Every character takes at least a byte, so short texts need no count.
+    if (text.size() <= kMaxTextCharacters)
+        return text.size();
+    std::size_t n = 0;
+    for (const char *p = text.data(), *end = p + text.size(); p < end; p += CharLength(p, end))
+        ++n;
+    return n;
+}
+
+bool ParseBookmark(std::string_view text, int& bookmark)
+{
+    if (text.empty() || text == "0")
+        bookmark = 0;
+    else if (text == "1")
+        bookmark = 1;
+    else
+        return false;
+    return true;
+}
+
+class RowImporter {
+public:
+    RowImporter(DrillDocument& doc, ImportReport& report) : m_doc(doc), m_report(report) {}
+
+    bool Run(DelimitedReader& reader);
+
+private:
+    bool AddRow(const std::vector<std::string_view>& fields, long line);
+    bool FillPart(Item& item, ItemPart part, std::string_view text, long line);
+    bool Fail(long line, std::string message);
+
+    DrillDocument& m_doc;
+    ImportReport& m_report;
+    ColumnMap m_columns;
+};
+
+bool RowImporter::Fail(long line, std::string message)
+{
+    m_report.error = {line, std::move(message)};
+    return false;
+}
+
+bool RowImporter::Run(DelimitedReader& reader)
+{
+    if (!reader.ReadHeader())
+        return Fail(reader.Error().line, reader.Error().message);
+    m_columns = ColumnMap(reader.ColumnNames());
+    std::vector<std::string_view> fields;
+    while (reader.Next(fields))
+        if (!AddRow(fields, reader.RowLine()))
+            return false;
+    if (reader.Failed())
+        return Fail(reader.Error().line, reader.Error().message);
+    return true;
+}
+
+bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
+{
+    if (m_report.rows == kMaxItems)
+        return Fail(line, "more than 1,000,000 rows; a deck holds at most 1,000,000 items");
+    Item item;
+    for (std::size_t c = 0; c < fields.size(); ++c)
+        if (!FillPart(item, m_columns.PartOf(c), fields[c], line))
+            return false;
+    ++m_report.rows;
+    m_doc.InsertItem(m_report.rows, std::move(item));
+    return true;
+}
+
+bool RowImporter::FillPart(Item& item, ItemPart part, std::string_view text, long line)
+{
+    if (part == ItemPart::None) {
+        if (!text.empty() && m_report.ignoredLine == 0)
+            m_report.ignoredLine = line;
+        return true;
+    }
+    if (part == ItemPart::Bookmark)
+        return ParseBookmark(text, item.bookmark) ||
+               Fail(line, "the bookmark column holds \"" + std::string(text) + "\" (use 0 or 1)");
+    const std::size_t n = CharacterCount(text);
+    if (n > kMaxTextCharacters)
+        return Fail(line, "a text of " + std::to_string(n) + " characters; at most 2,000 are allowed");
+    ByteString* slots[] = {&item.mainA, &item.mainB, &item.supportA, &item.supportB};
+    *slots[static_cast<int>(part)] = ByteString(text);
+    return true;
+}
+
+} // namespace
+
+bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, ImportReport& report)
+{
+    DelimitedReader reader(bytes, dialect);
+    return RowImporter(doc, report).Run(reader);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "DelimitedReader.h"
+
+#include "document/DrillDocument.h"
+
+#include <string_view>
+
+inline constexpr std::size_t kMaxTextCharacters = 2000;
+inline constexpr std::size_t kMaxHeadingBytes = 100;
+
+struct ImportReport {
+    TableError error;         // set when the import failed
+    long ignoredLine = 0;     // the first line with text in a column no part takes
+    int rows = 0;
+};
+
+// Reads the table in `bytes` and appends one item per row to the editor's
+// working list of `doc` (which must be freshly reset). Stops at the first
+// fault: an unreadable row, a text over 2,000 characters, a bookmark flag
+// other than 0 or 1, or more rows than a deck holds.
+bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, ImportReport& report);
