@@ -87,3 +87,37 @@ TEST(RoundTrip, EmptyDeckExportsNothingAndImportsBackEmpty)
 }
 
 } // namespace
+
+namespace {
+
+// The data rows of a table as export writes them: five columns, no header
+// lines, no empty lines.
+std::string AsExported(const std::string& table)
+{
+    std::string out;
+    std::size_t start = 0;
+    for (std::size_t end; (end = table.find('\n', start)) != std::string::npos; start = end + 1) {
+        const std::string line = table.substr(start, end - start);
+        if (line.empty() || line[0] == '#')
+            continue;
+        out += line;
+        for (auto tabs = std::count(line.begin(), line.end(), '\t'); tabs < 4; ++tabs)
+            out += tabs == 3 ? "\t0" : "\t";
+        out += "\n";
+    }
+    return out;
+}
+
+TEST(RoundTrip, SampleTablesComeBackRowForRow)
+{
+    for (const char* name : {"vocabulary", "poem"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        const std::string table = std::string(TQ7_SAMPLES_DIR) + "/" + name + ".tsv";
+        ASSERT_EQ(RunInProcess({"import", table, "-o", dir.Path("s.tq7")}).status, 0);
+        const ToolRun run = RunInProcess({"export", dir.Path("s.tq7")});
+        EXPECT_EQ(run.out, AsExported(ReadFileBytes(table)));
+    }
+}
+
+} // namespace
