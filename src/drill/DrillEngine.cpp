@@ -184,8 +184,10 @@ void DrillEngine::InitState(int reset)
     }
     if (s.m_nDrillMode != kLearning)
         s.m_bOneByOne = 0;
-    if (s.m_bOneByOne)
-        m_nShownNumber = CurrentShownNumber();
+    // Always, not only for one-by-one display: the advance past the range
+    // end counts from it, and a value left from the previous file would
+    // land the wrap on the wrong item.
+    m_nShownNumber = CurrentShownNumber();
     m_nRevealed = 1;
     m_doc.m_bSearchList = 0;
     m_doc.m_search.nEnd = -1;

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "drill/DrillEngine.h"
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+// A main window kept in memory: the controls' texts, read-only flags and
+// focus, the running timers and the repaints, so tests drive the engine and
+// look at what the window would show.
+class FakeDrillWindow : public DrillEngine {
+public:
+    FakeDrillWindow()
+    {
+        m_doc.AllocateArrays();
+        m_doc.Reset();
+        m_doc.m_random.Seed(1);
+    }
+
+    // Items "a<n>" / "b<n>", with supports "sa<n>" / "sb<n>" when asked.
+    void AddItems(int n, bool supports = false)
+    {
+        for (int i = 0; i < n; ++i) {
+            const std::string k = std::to_string(m_doc.m_nCount + 1);
+            AddItem("a" + k, "b" + k, supports ? "sa" + k : "", supports ? "sb" + k : "");
+        }
+    }
+    void AddItem(const std::string& mainA, const std::string& mainB, const std::string& supportA = "",
+                 const std::string& supportB = "", int bookmark = 0)
+    {
+        const int slot = m_doc.m_nCount++;
+        m_doc.m_pSideA[2 * slot] = ByteString(mainA);
+        m_doc.m_pSideA[2 * slot + 1] = ByteString(supportA);
+        m_doc.m_pSideB[2 * slot] = ByteString(mainB);
+        m_doc.m_pSideB[2 * slot + 1] = ByteString(supportB);
+        m_doc.m_pBookmark[slot] = bookmark;
+    }
+    // As a load does: the file is open with the whole deck as its range and
+    // the bookmarked items as the bookmark range; then the window's state is
+    // set up and the first page drawn.
+    void Open()
+    {
+        m_doc.m_strPath = "/decks/test.tq7";
+        m_doc.m_strTitle = "test.tq7";
+        m_doc.m_main.nStart = 1;
+        m_doc.m_main.nEnd = m_doc.m_nCount;
+        m_doc.Reshuffle(m_doc.m_main);
+        m_doc.m_bm.nEnd = 0;
+        for (int slot = 0; slot < m_doc.m_nCount; ++slot)
+            m_doc.m_bm.nEnd += m_doc.m_pBookmark[slot] != 0;
+        m_doc.Reshuffle(m_doc.m_bm);
+        m_focus = kPositionField;
+        InitState(0);
+        Refresh(m_doc.m_set.m_bSelectionMode, 0);
+    }
+
+    // The user types into a box: the change handler keeps the row's text.
+    void Type(int id, const std::string& text)
+    {
+        m_controls[id] = text;
+        PullTexts();
+        m_strTyped[RowOf(id) - 1] = text;
+    }
+    static int RowOf(int id)
+    {
+        for (int r = 0; r < 3; ++r)
+            if (kColumnA[r] == id || kColumnB[r] == id)
+                return r + 1;
+        return 0;
+    }
+
+    std::string Shown(int id) const { return m_controls.count(id) ? m_controls.at(id) : ""; }
+    bool IsReadOnly(int id) const { return m_readOnly.count(id) ? m_readOnly.at(id) : false; }
+    std::vector<int> Items() const { return {m_aShown.begin(), m_aShown.begin() + m_nShown}; }
+    bool TimerRunning(int id) const { return m_timers.count(id) != 0; }
+    int TimerInterval(int id) const { return m_timers.count(id) ? m_timers.at(id) : 0; }
+
+    // Public for tests to set and read.
+    int m_focus = kFocusNone;
+    int m_paints = 0;
+    int m_lastPaintArg = -1;
+    bool m_positionFieldVisible = true;
+    std::vector<SearchRequest> m_searchRequests;
+    std::function<int(SearchRequest&)> m_searchAnswer;
+
+    using DrillEngine::EditText;
+
+protected:
+    void PushTexts() override
+    {
+        for (int id : kAllEdits)
+            m_controls[id] = EditText(id);
+    }
+    void PullTexts() override
+    {
+        for (int id : kAllEdits)
+            EditText(id) = m_controls[id];
+    }
+    void SetReadOnly(int id, int readOnly) override { m_readOnly[id] = readOnly != 0; }
+    int FocusedControl() const override { return m_focus; }
+    void FocusControl(int id) override { m_focus = id; }
+    void PaintMain(int bRepaintOnly) override
+    {
+        ++m_paints;
+        m_lastPaintArg = bRepaintOnly;
+    }
+    void SetTimer(int id, int ms) override { m_timers[id] = ms; }
+    void KillTimer(int id) override { m_timers.erase(id); }
+    void PlacePositionField(int visible, int) override { m_positionFieldVisible = visible != 0; }
+    int RunSearchWindow(SearchRequest& request) override
+    {
+        m_searchRequests.push_back(request);
+        return m_searchAnswer ? m_searchAnswer(request) : 0;
+    }
+
+private:
+    static constexpr int kAllEdits[7] = {kEditA1, kEditA2, kEditA3, kEditB1, kEditB2, kEditB3, kPositionField};
+    std::map<int, std::string> m_controls;
+    std::map<int, bool> m_readOnly;
+    std::map<int, int> m_timers;
+};
