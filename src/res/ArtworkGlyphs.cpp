@@ -56,13 +56,23 @@ void Cross(Canvas& c, int w, int h, std::uint32_t colour)
     c.Line(x + 6, y, x, y + 6, colour);
 }
 
-// Dotted text lines: the alignment of a side's one-line texts.
-void Dots(Canvas& c, int w, int h, std::uint32_t colour)
+// Dotted text lines, centred or flush left: how a side aligns its one-line texts.
+void DottedLines(Canvas& c, int w, int h, std::uint32_t colour, bool left)
 {
-    const int x = (w - 13) / 2, y = (h - 5) / 2;
-    c.DottedHLine(x, y, 13, colour);
-    c.DottedHLine(x, y + 2, 9, colour);
-    c.DottedHLine(x, y + 4, 13, colour);
+    constexpr int kLengths[] = {13, 9, 13, 5};
+    const int x = (w - 13) / 2, y = (h - 7) / 2;
+    for (int i = 0; i < 4; ++i)
+        c.DottedHLine(x + (left ? 0 : (13 - kLengths[i]) / 2), y + 2 * i, kLengths[i], colour);
+}
+
+void DotsCentred(Canvas& c, int w, int h, std::uint32_t colour)
+{
+    DottedLines(c, w, h, colour, false);
+}
+
+void DotsLeft(Canvas& c, int w, int h, std::uint32_t colour)
+{
+    DottedLines(c, w, h, colour, true);
 }
 
 // A ribbon with a notch at its foot.
@@ -102,7 +112,8 @@ constexpr NamedGlyph kNamedGlyphs[] = {
     {"last", Last},
     {"play", Play},
     {"cross", Cross},
-    {"dots", Dots},
+    {"dots", DotsCentred},
+    {"dots left", DotsLeft},
     {"bookmark", Bookmark},
     {"grip", Grip},
     {"scroll up", ScrollUp},

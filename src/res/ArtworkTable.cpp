@@ -198,7 +198,8 @@ constexpr ArtworkEntry kArtwork[] = {
     {357, 735, 19, K::RowHighlight, R::Blue, "single"},
     {320, 735, 19, K::RowHighlight, R::Dark, "single"},
 
-    // Editor: bar of small buttons.
+    // Editor: bar of small buttons. The alignment button shows its lines
+    // flush left while the side is left-aligned.
     {242, 57, 15, K::Button, R::Normal, "INSERT"},
     {243, 57, 15, K::Button, R::Hover, "INSERT"},
     {267, 57, 15, K::Button, R::Normal, "MODIFY"},
@@ -224,9 +225,9 @@ constexpr ArtworkEntry kArtwork[] = {
     {179, 31, 15, K::Button, R::Hover, "[S]"},
     {181, 31, 15, K::Button, R::BlueHover, "[S]"},
     {249, 31, 15, K::Button, R::Normal, "dots"},
-    {251, 31, 15, K::Button, R::Blue, "dots"},
+    {251, 31, 15, K::Button, R::Blue, "dots left"},
     {250, 31, 15, K::Button, R::Hover, "dots"},
-    {252, 31, 15, K::Button, R::BlueHover, "dots"},
+    {252, 31, 15, K::Button, R::BlueHover, "dots left"},
 };
 
 std::vector<ArtworkEntry> SortedById()
