@@ -47,6 +47,47 @@ bool IsBigButton(const ArtworkEntry& e)
     return e.nHeight >= 19;
 }
 
+// Row marks, drawn on white: O (right), X (wrong), dash (right after the
+// answer was shown), and the red triangle of a row inside the selected range.
+void Circle(Canvas& c)
+{
+    c.Ring(c.Width() / 2.0, c.Height() / 2.0, 7.5, 5.2, kAccent);
+}
+
+// Both diagonals three pixels thick.
+void Cross(Canvas& c)
+{
+    for (int t = 0; t <= 1; ++t) {
+        c.Line(3 + t, 3, 13, 13 - t, kRed);
+        c.Line(3, 3 + t, 13 - t, 13, kRed);
+        c.Line(13 - t, 3, 3, 13 - t, kRed);
+        c.Line(13, 3 + t, 3 + t, 13, kRed);
+    }
+}
+
+void Dash(Canvas& c)
+{
+    c.Fill(3, 7, 11, 3, kDarkFace);
+}
+
+void RangeTriangle(Canvas& c)
+{
+    DrawTriangle(c, 0, 0, c.Width(), c.Height(), Direction::Right, 11, kRed);
+}
+
+struct NamedMark
+{
+    std::string_view name;
+    void (*draw)(Canvas& c);
+};
+
+constexpr NamedMark kMarks[] = {
+    {"O", Circle},
+    {"X", Cross},
+    {"-", Dash},
+    {"triangle", RangeTriangle},
+};
+
 } // namespace
 
 void DrawSolid(Canvas& c, const ArtworkEntry& entry)
@@ -97,24 +138,10 @@ void DrawBracket(Canvas& c, const ArtworkEntry& entry)
 
 void DrawMark(Canvas& c, const ArtworkEntry& entry)
 {
-    const std::string_view kind = entry.pszLabel;
-    const int w = c.Width(), h = c.Height();
-    c.Fill(0, 0, w, h, kWhite);
-    if (kind == "O") {
-        c.Ring(w / 2.0, h / 2.0, 7.5, 5.2, kAccent);
-    } else if (kind == "X") {
-        // Both diagonals three pixels thick.
-        for (int t = 0; t <= 1; ++t) {
-            c.Line(3 + t, 3, 13, 13 - t, kRed);
-            c.Line(3, 3 + t, 13 - t, 13, kRed);
-            c.Line(13 - t, 3, 3, 13 - t, kRed);
-            c.Line(13, 3 + t, 3 + t, 13, kRed);
-        }
-    } else if (kind == "-") {
-        c.Fill(3, 7, 11, 3, kDarkFace);
-    } else {
-        DrawTriangle(c, 0, 0, w, h, Direction::Right, 11, kRed);
-    }
+    c.Fill(0, 0, c.Width(), c.Height(), kWhite);
+    for (const NamedMark& m : kMarks)
+        if (m.name == entry.pszLabel)
+            m.draw(c);
 }
 
 // A white bar with a one-pixel edge; the vertical scroll track leaves its

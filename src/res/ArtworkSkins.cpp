@@ -70,40 +70,35 @@ void DrawMainSkin(Canvas& c)
 }
 
 // Entry area (number box, one or two entry boxes) and the list of twelve
-// rows, drawn with the editor's canvas coordinates.
-void DrawEditorBody(Canvas& c, bool single)
+// rows. `top` is where the entry area starts: 21 on the editor skin, 0 on
+// the single-entry body that is copied to that place.
+void DrawEditorBody(Canvas& c, int top, bool single)
 {
-    c.Fill(0, 21, 737, 42, kWhite);
-    c.Frame(0, 21, 737, 42, kEdge);
-    c.VLine(64, 21, 42, kEdge);
-    c.Fill(0, 62, 737, 217, kWhite);
-    c.Frame(0, 62, 737, 217, kEdge);
+    const int list = top + 41;
+    c.Fill(0, top, 737, 42, kWhite);
+    c.Frame(0, top, 737, 42, kEdge);
+    c.VLine(64, top, 42, kEdge);
+    c.Fill(0, list, 737, 217, kWhite);
+    c.Frame(0, list, 737, 217, kEdge);
     for (int row = 1; row < 12; ++row)
-        c.DottedHLine(1, 62 + 18 * row, 735, kRule);
-    c.VLine(64, 63, 215, kRule);
+        c.DottedHLine(1, list + 18 * row, 735, kRule);
+    c.VLine(64, list + 1, 215, kRule);
     if (!single) {
-        c.VLine(400, 21, 42, kEdge);
-        c.VLine(400, 63, 215, kRule);
+        c.VLine(400, top, 42, kEdge);
+        c.VLine(400, list + 1, 215, kRule);
     }
 }
 
 void DrawEditSkin(Canvas& c)
 {
     c.Fill(0, 0, c.Width(), c.Height(), kBackground);
-    DrawEditorBody(c, false);
+    DrawEditorBody(c, 21, false);
     Place(c, kEditSkin);
 }
 
-// The single-entry body is cut from a full canvas, so it lines up with the
-// skin it is copied over.
 void DrawEditSingleSkin(Canvas& c)
 {
-    Bitmap full;
-    Canvas body(full, 751, 332, kBackground);
-    DrawEditorBody(body, true);
-    for (int y = 0; y < c.Height(); ++y)
-        for (int x = 0; x < c.Width(); ++x)
-            c.Plot(x, y, body.At(x, y + 21));
+    DrawEditorBody(c, 0, true);
 }
 
 void DrawSearchSkin(Canvas& c)
@@ -157,6 +152,20 @@ const HighlightLayout* FindHighlight(std::string_view name)
     return nullptr;
 }
 
+struct HighlightColours
+{
+    std::uint32_t tint;
+    std::uint32_t cell;
+    std::uint32_t edge;
+};
+
+void DrawHighlightCell(Canvas& c, const HighlightLayout& layout, const HighlightColours& colours)
+{
+    const int w = layout.nCellRight - layout.nCellLeft + 1;
+    c.Fill(layout.nCellLeft, 0, w, c.Height(), colours.cell);
+    c.Frame(layout.nCellLeft, 0, w, c.Height(), colours.edge);
+}
+
 } // namespace
 
 void DrawSkin(Canvas& c, const ArtworkEntry& entry)
@@ -173,21 +182,18 @@ void DrawRowHighlight(Canvas& c, const ArtworkEntry& entry)
     const HighlightLayout* layout = FindHighlight(entry.pszLabel);
     if (!layout)
         return;
-    const bool support = entry.role == Role::Dark;
-    const std::uint32_t edge = support ? kSupportEdge : kBlueEdge;
-    const std::uint32_t rule = support ? kSupportCell : kRowCell;
-    c.Fill(0, 0, c.Width(), c.Height(), support ? kSupportTint : kRowTint);
-    c.VLine(63, 1, c.Height() - 2, rule);
+    const HighlightColours colours = entry.role == Role::Dark
+                                         ? HighlightColours{kSupportTint, kSupportCell, kSupportEdge}
+                                         : HighlightColours{kRowTint, kRowCell, kBlueEdge};
+    c.Fill(0, 0, c.Width(), c.Height(), colours.tint);
+    c.VLine(63, 1, c.Height() - 2, colours.cell);
     if (!layout->bSingle)
-        c.VLine(399, 1, c.Height() - 2, rule);
-    if (layout->nCellLeft >= 0) {
-        const int w = layout->nCellRight - layout->nCellLeft + 1;
-        c.Fill(layout->nCellLeft, 0, w, c.Height(), rule);
-        c.Frame(layout->nCellLeft, 0, w, c.Height(), edge);
-    }
-    c.Frame(0, 0, c.Width(), c.Height(), edge);
+        c.VLine(399, 1, c.Height() - 2, colours.cell);
+    if (layout->nCellLeft >= 0)
+        DrawHighlightCell(c, *layout, colours);
+    c.Frame(0, 0, c.Width(), c.Height(), colours.edge);
     if (layout->bInsert) {
-        c.HLine(0, 1, c.Width(), edge);
-        DrawTriangle(c, 2, 3, 5, 13, Direction::Right, 9, edge);
+        c.HLine(0, 1, c.Width(), colours.edge);
+        DrawTriangle(c, 2, 3, 5, 13, Direction::Right, 9, colours.edge);
     }
 }

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 namespace {
 
@@ -15,13 +14,20 @@ constexpr int kCornerInsets[5][4] = {
     {4, 2, 1, 1},
 };
 
-bool InRoundedShape(int px, int py, int w, int h, int r)
+struct Span
 {
-    if (px < 0 || py < 0 || px >= w || py >= h)
-        return false;
+    int left;
+    int right;  // inclusive; left > right for an empty row
+};
+
+// The pixels of row `py` inside a w x h rectangle with rounded corners.
+Span RoundedRowSpan(int py, int w, int h, int r)
+{
+    if (py < 0 || py >= h)
+        return {w, -1};
     const int row = std::min(py, h - 1 - py);
-    const int col = std::min(px, w - 1 - px);
-    return row >= r || col >= kCornerInsets[r][row];
+    const int inset = row < r ? kCornerInsets[r][row] : 0;
+    return {inset, w - 1 - inset};
 }
 
 } // namespace
@@ -51,9 +57,10 @@ std::uint32_t Canvas::At(int x, int y) const
 
 void Canvas::Fill(int x, int y, int w, int h, std::uint32_t colour)
 {
-    for (int py = y; py < y + h; ++py)
-        for (int px = x; px < x + w; ++px)
-            Plot(px, py, colour);
+    const int x0 = std::max(x, 0), x1 = std::min(x + w, m_bmp.nWidth);
+    const int y0 = std::max(y, 0), y1 = std::min(y + h, m_bmp.nHeight);
+    for (int py = y0; py < y1 && x0 < x1; ++py)
+        std::fill_n(m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + x0, x1 - x0, colour);
 }
 
 void Canvas::Frame(int x, int y, int w, int h, std::uint32_t colour)
@@ -99,13 +106,14 @@ void Canvas::RoundedPlate(int x, int y, int w, int h, int r, std::uint32_t fill,
 {
     r = std::clamp(r, 0, 4);
     for (int py = 0; py < h; ++py) {
-        for (int px = 0; px < w; ++px) {
-            if (!InRoundedShape(px, py, w, h, r))
-                continue;
-            const bool onEdge = !InRoundedShape(px - 1, py, w, h, r) || !InRoundedShape(px + 1, py, w, h, r) ||
-                                !InRoundedShape(px, py - 1, w, h, r) || !InRoundedShape(px, py + 1, w, h, r);
-            Plot(x + px, y + py, onEdge ? edge : fill);
-        }
+        const Span row = RoundedRowSpan(py, w, h, r);
+        const Span above = RoundedRowSpan(py - 1, w, h, r), below = RoundedRowSpan(py + 1, w, h, r);
+        // A pixel is on the edge where the row above or below does not reach.
+        const int innerLeft = std::max({above.left, below.left, row.left + 1});
+        const int innerRight = std::min({above.right, below.right, row.right - 1});
+        HLine(x + row.left, y + py, row.right - row.left + 1, edge);
+        if (innerLeft <= innerRight)
+            HLine(x + innerLeft, y + py, innerRight - innerLeft + 1, fill);
     }
 }
 
@@ -124,9 +132,11 @@ void Canvas::Ring(double cx, double cy, double rOuter, double rInner, std::uint3
 
 void Canvas::Blit(const Bitmap& src, int x, int y)
 {
-    for (int py = 0; py < src.nHeight; ++py)
-        for (int px = 0; px < src.nWidth; ++px)
-            Plot(x + px, y + py, src.pixels[static_cast<std::size_t>(py) * src.nWidth + px]);
+    const int x0 = std::max(x, 0), x1 = std::min(x + src.nWidth, m_bmp.nWidth);
+    for (int py = std::max(y, 0); py < std::min(y + src.nHeight, m_bmp.nHeight) && x0 < x1; ++py) {
+        const auto from = src.pixels.begin() + static_cast<std::ptrdiff_t>(py - y) * src.nWidth + (x0 - x);
+        std::copy_n(from, x1 - x0, m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + x0);
+    }
 }
 
 void DrawTriangle(Canvas& c, int x, int y, int w, int h, Direction dir, int size, std::uint32_t colour)
