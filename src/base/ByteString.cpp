@@ -6,27 +6,24 @@
 
 namespace {
 
-constexpr std::uint32_t kBorrowedBit = 0x80000000u;
-
-std::uint32_t ReadHeader(const char* p)
+std::uint32_t ReadLength(const char* record)
 {
     std::uint32_t v;
-    std::memcpy(&v, p, 4);
+    std::memcpy(&v, record, 4);
     return v;
 }
 
-void WriteHeader(char* p, std::uint32_t v) { std::memcpy(p, &v, 4); }
-
-char* Allocate(std::string_view text)
+std::uintptr_t Allocate(std::string_view text)
 {
     if (text.empty())
-        return nullptr;
+        return 0;
     auto* p = static_cast<char*>(std::malloc(4 + text.size()));
     if (!p)
         throw std::bad_alloc();
-    WriteHeader(p, static_cast<std::uint32_t>(text.size()));
+    const auto length = static_cast<std::uint32_t>(text.size());
+    std::memcpy(p, &length, 4);
     std::memcpy(p + 4, text.data(), text.size());
-    return p;
+    return reinterpret_cast<std::uintptr_t>(p);
 }
 
 } // namespace
@@ -38,7 +35,7 @@ ByteString::ByteString(const ByteString& other) : m_p(Allocate(other.View())) {}
 ByteString& ByteString::operator=(const ByteString& other)
 {
     if (this != &other) {
-        char* p = Allocate(other.View());
+        const std::uintptr_t p = Allocate(other.View());
         Release();
         m_p = p;
     }
@@ -50,27 +47,24 @@ ByteString& ByteString::operator=(ByteString&& other) noexcept
     if (this != &other) {
         Release();
         m_p = other.m_p;
-        other.m_p = nullptr;
+        other.m_p = 0;
     }
     return *this;
 }
 
-ByteString ByteString::Borrow(char* record)
+ByteString ByteString::Borrow(const char* record)
 {
     ByteString s;
-    const std::uint32_t length = ReadHeader(record);
-    if (length != 0) {
-        WriteHeader(record, length | kBorrowedBit);
-        s.m_p = record;
-    }
+    if (ReadLength(record) != 0)
+        s.m_p = reinterpret_cast<std::uintptr_t>(record) | kBorrowed;
     return s;
 }
 
-std::size_t ByteString::Length() const { return m_p ? (ReadHeader(m_p) & ~kBorrowedBit) : 0; }
+std::size_t ByteString::Length() const { return m_p ? ReadLength(Record()) : 0; }
 
 void ByteString::Release()
 {
-    if (m_p && !(ReadHeader(m_p) & kBorrowedBit))
-        std::free(m_p);
-    m_p = nullptr;
+    if (m_p && !(m_p & kBorrowed))
+        std::free(reinterpret_cast<void*>(m_p));
+    m_p = 0;
 }

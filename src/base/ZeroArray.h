@@ -1,19 +1,22 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdlib>
 #include <new>
 #include <type_traits>
 #include <utility>
 
-// A fixed array allocated once, zero-filled by the system: untouched pages
-// cost no memory, so the arrays sized for the largest deck stay cheap while
-// a small deck is open. T must be valid when all its bytes are zero.
+// Memory straight from the system, zero-filled: untouched pages cost nothing,
+// so the arrays sized for the largest deck stay cheap while a small deck is
+// open. Large pages, where asked for, make filling a big array much faster.
+void* AllocateZeroPages(std::size_t bytes, bool largePages);
+void ReleaseZeroPages(void* p, std::size_t bytes);
+
+// A fixed array allocated once. T must be valid when all its bytes are zero.
 template <class T>
 class ZeroArray {
 public:
     ZeroArray() = default;
-    explicit ZeroArray(std::size_t size) { Allocate(size); }
+    explicit ZeroArray(std::size_t size, bool largePages = false) { Allocate(size, largePages); }
     ZeroArray(const ZeroArray&) = delete;
     ZeroArray& operator=(const ZeroArray&) = delete;
     ZeroArray(ZeroArray&& other) noexcept { Swap(other); }
@@ -24,21 +27,21 @@ public:
     }
     ~ZeroArray() { Release(); }
 
-    void Allocate(std::size_t size)
+    void Allocate(std::size_t size, bool largePages = false)
     {
-        void* p = std::calloc(size, sizeof(T));
-        if (!p)
-            throw std::bad_alloc();
+        void* p = AllocateZeroPages(size * sizeof(T), largePages);
         Release();
         m_p = static_cast<T*>(p);
         m_size = size;
     }
     void Release()
     {
+        if (!m_p)
+            return;
         if constexpr (!std::is_trivially_destructible_v<T>)
             for (std::size_t i = 0; i < m_size; ++i)
                 m_p[i].~T();
-        std::free(m_p);
+        ReleaseZeroPages(m_p, m_size * sizeof(T));
         m_p = nullptr;
         m_size = 0;
     }

@@ -12,7 +12,7 @@
 // A deck as read from its file and checked, waiting to be installed. Its
 // texts borrow from textBlock, which the document takes over with them.
 struct DeckImage {
-    std::unique_ptr<char[]> textBlock;  // first, so that it outlives the texts
+    ZeroArray<char> textBlock;  // first, so that it outlives the texts
     std::string headingA;
     std::string headingB;
     std::array<int, deck::kValueCount> values{};

@@ -13,6 +13,8 @@ namespace {
 constexpr const char* kDamaged = "This file is damaged: ";
 constexpr int kProgressMinimum = 10000;
 constexpr float kProgressWidth = 133.0f;
+// Decks from this size on are filled into large pages: far fewer page faults.
+constexpr int kLargePagesFrom = 65536;
 
 std::string Range(int start, int end) { return std::to_string(start) + " to " + std::to_string(end); }
 
@@ -169,16 +171,19 @@ private:
     {
         const std::int64_t offset = deck::TextsOffset(m_n);
         const auto size = static_cast<std::size_t>(m_size - offset);
-        m_image->textBlock.reset(new (std::nothrow) char[size > 0 ? size : 1]);
-        if (!m_image->textBlock) {
+        const bool large = m_n >= kLargePagesFrom;
+        try {
+            m_image->textBlock.Allocate(size, large);
+        } catch (const std::bad_alloc&) {
             m_status = {DeckResult::CannotOpen, "This file is too large to open."};
             return false;
         }
-        if (!ReadAt(offset, m_image->textBlock.get(), size))
+        char* block = m_image->textBlock.Data();
+        if (!ReadAt(offset, block, size))
             return Fail("the item texts could not be read");
-        m_image->sideA.Allocate(2 * kMaxItems);
-        m_image->sideB.Allocate(2 * kMaxItems);
-        return ParseTexts(m_image->textBlock.get(), m_image->textBlock.get() + size, progress);
+        m_image->sideA.Allocate(2 * kMaxItems, large);
+        m_image->sideB.Allocate(2 * kMaxItems, large);
+        return ParseTexts(block, block + size, progress);
     }
 
     // Walks the 4N length-prefixed texts in place; each becomes a text that
@@ -303,7 +308,7 @@ void InstallItems(DrillDocument& doc, DeckImage& image, bool editor)
     for (int k = 0; k < deck::kValueCount; ++k)
         deck::HeaderField(doc, k, editor) = image.values[k];
     InstallLists(doc, image);
-    doc.AdoptStoredItems(image.sideA, image.sideB, image.bookmarks, std::move(image.textBlock));
+    doc.AdoptStoredItems(image.sideA, image.sideB, image.bookmarks, image.textBlock);
 }
 
 } // namespace

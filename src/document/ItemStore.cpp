@@ -25,7 +25,7 @@ void ItemStore::ReleaseArrays()
     m_pInsBookmark.Release();
     m_pInsPos.Release();
     m_pDelIndex.Release();
-    m_loadedBlock.reset();  // last: the texts above borrowed from it
+    m_loadedBlock.Release();  // last: the texts above borrowed from it
 }
 
 ItemView ItemStore::StoredItem(int s) const
@@ -121,7 +121,7 @@ void ItemStore::ClearJournal()
 }
 
 void ItemStore::AdoptStoredItems(ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
-                                 ZeroArray<int>& bookmark, std::unique_ptr<char[]> block)
+                                 ZeroArray<int>& bookmark, ZeroArray<char>& block)
 {
     m_pSideA.Swap(sideA);
     m_pSideB.Swap(sideB);
@@ -129,7 +129,9 @@ void ItemStore::AdoptStoredItems(ZeroArray<ByteString>& sideA, ZeroArray<ByteStr
     // The old texts, now in the arguments, may borrow from the old block.
     sideA.Release();
     sideB.Release();
-    m_loadedBlock = std::move(block);
+    bookmark.Release();
+    m_loadedBlock.Swap(block);
+    block.Release();
 }
 
 ZeroArray<int> ItemStore::WorkingBookmarks() const

@@ -46,10 +46,10 @@ public:
     void ClearJournal();
 
     // Replaces the stored texts and flags with those of a loaded deck by
-    // swapping arrays; the arguments come back holding nothing of value.
-    // The texts borrow from `block`, which the store keeps until the next load.
+    // swapping arrays; the arguments come back empty. The texts borrow from
+    // `block`, which the store keeps until the next load.
     void AdoptStoredItems(ZeroArray<ByteString>& sideA, ZeroArray<ByteString>& sideB,
-                          ZeroArray<int>& bookmark, std::unique_ptr<char[]> block);
+                          ZeroArray<int>& bookmark, ZeroArray<char>& block);
     // The bookmark flags of the working list, slot by slot.
     ZeroArray<int> WorkingBookmarks() const;
     // Moves the working list's texts into the stored arrays in one merge pass:
@@ -95,5 +95,5 @@ private:
     ItemView StoredItem(int slot) const;
     ItemView InsertedItem(int k) const;
 
-    std::unique_ptr<char[]> m_loadedBlock;
+    ZeroArray<char> m_loadedBlock;
 };

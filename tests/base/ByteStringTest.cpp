@@ -39,7 +39,7 @@ TEST(ByteString, CopiesAreDeepAndMovesSteal)
 
 TEST(ByteString, BorrowedTextLeavesItsBlockAloneAndCopiesOut)
 {
-    char block[13] = {5, 0, 0, 0, 'h', 'e', 'l', 'l', 'o', 0, 0, 0, 0};
+    const char block[13] = {5, 0, 0, 0, 'h', 'e', 'l', 'l', 'o', 0, 0, 0, 0};
     ByteString copy;
     {
         ByteString borrowed = ByteString::Borrow(block);

@@ -1,0 +1,186 @@
+// Loading and saving a deck of 1,000,000 items against plain reads and writes
+// of the same bytes, and the memory the document holds.
+#include "document/DeckFile.h"
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <fcntl.h>
+#include <memory>
+#include <random>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int kItems = 1000000;
+
+std::string DeckPath() { return "/tmp/tq7-bench-1m.tq7"; }
+
+// 5 to 40 bytes, a fifth of them with three-byte characters.
+std::string RandomText(std::mt19937& rng)
+{
+    const int length = 5 + static_cast<int>(rng() % 36);
+    std::string s;
+    const bool wide = rng() % 5 == 0;
+    while (static_cast<int>(s.size()) < length)
+        s += wide ? std::string("語") : std::string(1, static_cast<char>('a' + rng() % 26));
+    return s;
+}
+
+std::unique_ptr<DrillDocument> NewDocument()
+{
+    auto doc = std::make_unique<DrillDocument>();
+    doc->AllocateArrays();
+    doc->Reset();
+    doc->ResetEditCopy();
+    return doc;
+}
+
+void WriteBenchDeck()
+{
+    auto doc = NewDocument();
+    doc->m_strPath = DeckPath();
+    std::mt19937 rng(7);
+    for (int p = 1; p <= kItems; ++p) {
+        const bool supports = p % 4 == 0;
+        doc->InsertItem(p, Item{ByteString(RandomText(rng)), ByteString(RandomText(rng)),
+                                ByteString(supports ? RandomText(rng) : ""),
+                                ByteString(supports ? RandomText(rng) : ""), p % 10 == 0});
+    }
+    int whole = 1;
+    if (!SaveWholeDeck(*doc, whole).Ok())
+        std::abort();
+}
+
+std::unique_ptr<DrillDocument> LoadBenchDeck()
+{
+    auto doc = NewDocument();
+    DeckStatus status;
+    DeckImagePtr image = ReadDeck(DeckPath(), status);
+    if (!image)
+        std::abort();
+    doc->m_strPath = DeckPath();
+    InstallDeck(*doc, std::move(image));
+    return doc;
+}
+
+off_t FileSize(const std::string& path)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    const off_t size = lseek(fd, 0, SEEK_END);
+    close(fd);
+    return size;
+}
+
+double ResidentMiB()
+{
+    long pages = 0, resident = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &pages, &resident) != 2)
+            resident = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+void BM_ReadPlain(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    std::unique_ptr<char[]> buffer(new char[size]);
+    for (auto _ : state) {
+        const int fd = open(DeckPath().c_str(), O_RDONLY);
+        for (std::size_t done = 0; done < size;)
+            done += static_cast<std::size_t>(read(fd, buffer.get() + done, size - done));
+        close(fd);
+        benchmark::DoNotOptimize(buffer.get());
+    }
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+void BM_LoadDeck(benchmark::State& state)
+{
+    auto doc = NewDocument();
+    for (auto _ : state) {
+        DeckStatus status;
+        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        InstallDeck(*doc, std::move(image));
+        benchmark::DoNotOptimize(doc->m_nCount);
+    }
+    state.SetBytesProcessed(state.iterations() * FileSize(DeckPath()));
+}
+
+void WritePlain(benchmark::State& state, bool sync)
+{
+    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    std::vector<char> bytes(size, 'x');
+    const std::string path = "/tmp/tq7-bench-plain.bin";
+    for (auto _ : state) {
+        const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        for (std::size_t done = 0; done < size;)
+            done += static_cast<std::size_t>(write(fd, bytes.data() + done, size - done));
+        if (sync)
+            fsync(fd);
+        close(fd);
+    }
+    unlink(path.c_str());
+}
+
+void BM_WritePlain(benchmark::State& state) { WritePlain(state, false); }
+void BM_WritePlainSynced(benchmark::State& state) { WritePlain(state, true); }
+
+// The editor's save with 1,000 inserted and 1,000 deleted items to fold.
+void BM_FullSave(benchmark::State& state)
+{
+    auto doc = LoadBenchDeck();
+    doc->m_strPath = "/tmp/tq7-bench-save.tq7";
+    std::mt19937 rng(11);
+    for (auto _ : state) {
+        state.PauseTiming();
+        doc->CopyToEdit();
+        for (int i = 0; i < 1000; ++i) {
+            doc->InsertItem(1 + static_cast<int>(rng() % doc->m_nEditCount), Item{ByteString(RandomText(rng)),
+                                                                                  ByteString("x"), {}, {}, 0});
+            doc->DeleteItem(1 + static_cast<int>(rng() % doc->m_nEditCount));
+        }
+        state.ResumeTiming();
+        int whole = 1;
+        if (!SaveWholeDeck(*doc, whole).Ok())
+            state.SkipWithError("save failed");
+    }
+    unlink(doc->m_strPath.c_str());
+}
+
+void BM_ResidentMemory(benchmark::State& state)
+{
+    for (auto _ : state) {
+        state.counters["before_MiB"] = ResidentMiB();
+        auto doc = NewDocument();
+        state.counters["arrays_MiB"] = ResidentMiB();
+        DeckStatus status;
+        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        InstallDeck(*doc, std::move(image));
+        state.counters["loaded_MiB"] = ResidentMiB();
+        state.counters["file_MiB"] = static_cast<double>(FileSize(DeckPath())) / (1 << 20);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDeck)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlainSynced)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    if (access(DeckPath().c_str(), R_OK) != 0)
+        WriteBenchDeck();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,21 @@
+#include "ZeroArray.h"
+
+#include <sys/mman.h>
+
+void* AllocateZeroPages(std::size_t bytes, bool largePages)
+{
+    if (bytes == 0)
+        bytes = 1;
+    void* p = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+    if (p == MAP_FAILED)
+        throw std::bad_alloc();
+#ifdef MADV_HUGEPAGE
+    if (largePages)
+        madvise(p, bytes, MADV_HUGEPAGE);
+#else
+    (void)largePages;
+#endif
+    return p;
+}
+
+void ReleaseZeroPages(void* p, std::size_t bytes) { munmap(p, bytes == 0 ? 1 : bytes); }
