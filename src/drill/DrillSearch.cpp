@@ -58,24 +58,21 @@ SearchRequest DrillEngine::SearchRequestFor(bool wholeList) const
     return request;
 }
 
-// Counts the hits among list positions first .. last of the active list,
-// then writes their item numbers in list order; nothing is allocated.
+// Writes the item numbers of the hits among list positions first .. last of
+// the active list, in list order, and returns their number. One pass, in
+// place: nothing is allocated.
 int DrillEngine::CollectHits(const SearchRequest& request, int first, int last)
 {
     const ByteString* texts = (request.nSide == 1 ? m_doc.m_pSideA : m_doc.m_pSideB).Data() + request.bSupport;
     const int* bookmarkItems = m_doc.m_set.m_bBookmarkList ? m_doc.m_pBookmarkItems.Data() : nullptr;
     const TextMatch match(request.strSearch, request.bExact != 0);
-    const auto isHit = [&](int position) {
-        const int item = bookmarkItems ? bookmarkItems[position - 1] : position;
-        return match.Matches(texts[2 * (item - 1)].View());
-    };
-    int count = 0;
-    for (int position = first; position <= last; ++position)
-        count += isHit(position) ? 1 : 0;
     int* hits = m_doc.m_pSearchItems.Data();
-    for (int position = first, k = 0; k < count && position <= last; ++position)
-        if (isHit(position))
-            hits[k++] = bookmarkItems ? bookmarkItems[position - 1] : position;
+    int count = 0;
+    for (int position = first; position <= last; ++position) {
+        const int item = bookmarkItems ? bookmarkItems[position - 1] : position;
+        if (match.Matches(texts[2 * (item - 1)].View()))
+            hits[count++] = item;
+    }
     return count;
 }
 

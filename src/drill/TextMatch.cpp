@@ -2,42 +2,31 @@
 
 #include "base/MultiByte.h"
 
-#include <cstring>
+namespace {
 
-bool TextMatch::Matches(std::string_view text) const
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+} // namespace
+
+// Only continuation bytes can lie inside a character, and only when the
+// nearest lead byte before them, at most three bytes back, reaches over them.
+bool IsCharBoundary(std::string_view text, std::size_t at)
 {
-    if (m_bExact)
-        return text == m_needle;
-    if (m_needle.empty())
+    if (at == 0 || at >= text.size() || !IsContinuation(text[at]))
         return true;
-    if (text.size() < m_needle.size())
-        return false;
-    return ContainsWholeCharacters(text);
+    std::size_t lead = at - 1;
+    while (lead > 0 && at - lead < 3 && IsContinuation(text[lead]))
+        --lead;
+    if (IsContinuation(text[lead]))
+        return true;
+    const char* p = text.data() + lead;
+    return CharLength(p, text.data() + text.size()) <= at - lead;
 }
 
-// Candidates come from memmem; only a text with a candidate is walked
-// character by character, once, to see where its characters begin.
-bool TextMatch::ContainsWholeCharacters(std::string_view text) const
+bool TextMatch::Contains(std::string_view text) const
 {
-    const char* const begin = text.data();
-    const char* const end = begin + text.size();
-    const char* boundary = begin;
-    const char* from = begin;
-    while (const void* found = memmem(from, end - from, m_needle.data(), m_needle.size())) {
-        const char* match = static_cast<const char*>(found);
-        while (boundary < match)
-            boundary += CharLength(boundary, end);
-        if (boundary == match) {
-            const char* stop = match + m_needle.size();
-            const char* b = boundary;
-            while (b < stop)
-                b += CharLength(b, end);
-            if (b == stop)
-                return true;
-        }
-        from = match + 1;
-        if (end - from < static_cast<std::ptrdiff_t>(m_needle.size()))
-            return false;
-    }
+    for (std::size_t at = text.find(m_needle); at != std::string_view::npos; at = text.find(m_needle, at + 1))
+        if (IsCharBoundary(text, at) && IsCharBoundary(text, at + m_needle.size()))
+            return true;
     return false;
 }
