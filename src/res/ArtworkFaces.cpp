@@ -3,6 +3,7 @@
 #include "res/Palette.h"
 #include "res/PixelFont.h"
 
+#include <iterator>
 #include <string_view>
 
 using namespace palette;
@@ -35,6 +36,9 @@ constexpr Face kBoxFaces[] = {
     {kBlueFaceHover, kBlueEdgeHover, kBlueText},
     {kDarkFaceHover, kFrame, kWhite},
 };
+
+static_assert(std::size(kButtonFaces) == static_cast<std::size_t>(Role::DarkHover) + 1);
+static_assert(std::size(kBoxFaces) == static_cast<std::size_t>(Role::DarkHover) + 1);
 
 bool IsHover(Role role)
 {
