@@ -15,8 +15,10 @@ function(tq7_add_test name)
   else()
     target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest_main)
   endif()
+  # Where the fixture decks are, so a test binary also runs by hand.
+  target_compile_definitions(${name} PRIVATE TQ7_TEST_DATA="${PROJECT_SOURCE_DIR}/tests/data")
   gtest_discover_tests(${name}
     DISCOVERY_MODE PRE_TEST
     WORKING_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}
-    PROPERTIES TIMEOUT 120 ENVIRONMENT "TQ7_TEST_DATA=${PROJECT_SOURCE_DIR}/tests/data")
+    PROPERTIES TIMEOUT 120)
 endfunction()

@@ -162,7 +162,7 @@ TEST(DeckRead, RefusesOtherNamesAndWhatCannotBeOpened)
 // Each deck in tests/data/broken breaks one thing of an otherwise good deck.
 TEST(DeckRead, RefusesDamagedDecksWithAReasonAndChangesNothing)
 {
-    const std::string data = std::getenv("TQ7_TEST_DATA") ? std::getenv("TQ7_TEST_DATA") : "../data";
+    const std::string data = TQ7_TEST_DATA;
     struct Case {
         const char* name;
         const char* reason;
