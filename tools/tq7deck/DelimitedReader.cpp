@@ -36,10 +36,19 @@ bool IsQuotedStop(char c) { return c == '"' || c == '\r' || c == '\n' || c == '\
 } // namespace
 
 DelimitedReader::DelimitedReader(std::string_view bytes, Dialect dialect)
-    : m_bytes(bytes), m_delimiter(dialect.delimiter)
+    : m_bytes(bytes)
 {
+    SetDelimiter(dialect.delimiter);
     if (m_bytes.starts_with(kByteOrderMark))
         m_pos = kByteOrderMark.size();
+}
+
+void DelimitedReader::SetDelimiter(char delimiter)
+{
+    m_delimiter = delimiter;
+    m_fieldEnd = {};
+    for (const char c : {delimiter, '\n', '\r', '\0'})
+        m_fieldEnd[static_cast<unsigned char>(c)] = true;
 }
 
 bool DelimitedReader::Fail(long line, std::string message)
@@ -95,7 +104,7 @@ bool DelimitedReader::SetSeparator(std::string_view value)
     const std::string name = value.size() == 1 ? std::string(value) : Lower(value);
     for (const SeparatorName& s : kSeparators)
         if (name == s.name) {
-            m_delimiter = s.delimiter;
+            SetDelimiter(s.delimiter);
             return true;
         }
     return false;
@@ -167,8 +176,7 @@ bool DelimitedReader::ReadUnquoted()
     const std::size_t start = m_pos;
     const char* p = m_bytes.data() + m_pos;
     const char* end = m_bytes.data() + m_bytes.size();
-    const char delimiter = m_delimiter;
-    while (p < end && *p != delimiter && *p != '\n' && *p != '\r' && *p != '\0')
+    while (p < end && !m_fieldEnd[static_cast<unsigned char>(*p)])
         ++p;
     if (p < end && *p == '\0')
         return Fail(m_line, "a field holds a NUL byte, which a text cannot hold");

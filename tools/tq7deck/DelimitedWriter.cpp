@@ -8,6 +8,12 @@ bool LooksLikeHeader(std::string_view text) { return text.starts_with('#') || te
 
 } // namespace
 
+DelimitedWriter::DelimitedWriter(Dialect dialect, std::string& out) : m_delimiter(dialect.delimiter), m_out(out)
+{
+    for (const char c : {m_delimiter, '"', '\n', '\r'})
+        m_special[static_cast<unsigned char>(c)] = true;
+}
+
 void DelimitedWriter::Field(std::string_view text)
 {
     const bool first = !m_rowStarted;
@@ -29,7 +35,7 @@ void DelimitedWriter::EndRow()
 bool DelimitedWriter::NeedsQuotes(std::string_view text) const
 {
     for (const char c : text)
-        if (c == m_delimiter || c == '"' || c == '\n' || c == '\r')
+        if (m_special[static_cast<unsigned char>(c)])
             return true;
     return false;
 }

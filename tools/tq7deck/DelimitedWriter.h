@@ -2,6 +2,7 @@
 
 #include "Dialect.h"
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -11,7 +12,7 @@
 // back as it was written.
 class DelimitedWriter {
 public:
-    DelimitedWriter(Dialect dialect, std::string& out) : m_delimiter(dialect.delimiter), m_out(out) {}
+    DelimitedWriter(Dialect dialect, std::string& out);
 
     void Field(std::string_view text);
     void EndRow();
@@ -22,5 +23,6 @@ private:
 
     char m_delimiter;
     std::string& m_out;
+    std::array<bool, 256> m_special{};  // the bytes that make a field need quotes
     bool m_rowStarted = false;
 };

@@ -1,0 +1,156 @@
+// Import and export of 1,000,000 rows against plain reads and writes of the
+// same bytes. Import reads a table and writes a deck; its baseline reads the
+// table and writes as many bytes as the deck has. Export is the reverse.
+#include "Tool.h"
+
+#include <benchmark/benchmark.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int kRows = 1000000;
+
+const std::string kTable = "/tmp/tq7deck-bench-1m.tsv";
+const std::string kDeck = "/tmp/tq7deck-bench-1m.tq7";
+const std::string kImported = "/tmp/tq7deck-bench-imported.tq7";
+const std::string kExported = "/tmp/tq7deck-bench-exported.tsv";
+const std::string kPlain = "/tmp/tq7deck-bench-plain.bin";
+
+// 5 to 40 bytes, a fifth of them with three-byte characters.
+std::string RandomText(std::mt19937& rng)
+{
+    const int length = 5 + static_cast<int>(rng() % 36);
+    std::string s;
+    const bool wide = rng() % 5 == 0;
+    while (static_cast<int>(s.size()) < length)
+        s += wide ? std::string("語") : std::string(1, static_cast<char>('a' + rng() % 26));
+    return s;
+}
+
+// Supports on every fourth row; every hundredth support holds a line break
+// and so goes in quotes.
+std::string BenchTable()
+{
+    std::mt19937 rng(7);
+    std::string table;
+    const auto field = [&](const char* before) {
+        table += before;
+        table += RandomText(rng);
+    };
+    for (int row = 1; row <= kRows; ++row) {
+        field("");
+        field("\t");
+        if (row % 4 == 0)
+            field("\t");
+        if (row % 4 == 0 && row % 100 == 0) {
+            field("\t\"");
+            field("\r\n");
+            table += '"';
+        } else if (row % 4 == 0)
+            field("\t");
+        if (row % 10 == 0)
+            table += row % 4 == 0 ? "\t1" : "\t\t\t1";
+        table += '\n';
+    }
+    return table;
+}
+
+void WriteAll(const std::string& path, const std::string& bytes)
+{
+    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (std::size_t done = 0; done < bytes.size();)
+        done += static_cast<std::size_t>(write(fd, bytes.data() + done, bytes.size() - done));
+    close(fd);
+}
+
+std::size_t FileSize(const std::string& path)
+{
+    struct stat st {};
+    stat(path.c_str(), &st);
+    return static_cast<std::size_t>(st.st_size);
+}
+
+int Run(const std::vector<std::string>& args)
+{
+    std::ostringstream out, err;
+    Console io{out, err};
+    return RunTool(args, io);
+}
+
+void ReadPlain(const std::string& path, std::vector<char>& buffer)
+{
+    const int fd = open(path.c_str(), O_RDONLY);
+    for (std::size_t done = 0; done < buffer.size();)
+        done += static_cast<std::size_t>(read(fd, buffer.data() + done, buffer.size() - done));
+    close(fd);
+}
+
+void WritePlain(const std::vector<char>& bytes, bool sync)
+{
+    const int fd = open(kPlain.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    for (std::size_t done = 0; done < bytes.size();)
+        done += static_cast<std::size_t>(write(fd, bytes.data() + done, bytes.size() - done));
+    if (sync)
+        fsync(fd);
+    close(fd);
+}
+
+// Reading `from` and writing as many bytes as `to` has, the way the tool
+// does it (the tool syncs what it writes).
+void PlainCopy(benchmark::State& state, const std::string& from, const std::string& to)
+{
+    std::vector<char> in(FileSize(from));
+    const std::vector<char> out(FileSize(to), 'x');
+    for (auto _ : state) {
+        ReadPlain(from, in);
+        WritePlain(out, true);
+        benchmark::DoNotOptimize(in.data());
+    }
+    unlink(kPlain.c_str());
+}
+
+void BM_ImportPlainBaseline(benchmark::State& state) { PlainCopy(state, kTable, kDeck); }
+void BM_ExportPlainBaseline(benchmark::State& state) { PlainCopy(state, kDeck, kTable); }
+
+void BM_Import(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (Run({"import", kTable, "-o", kImported, "--force"}) != 0)
+            state.SkipWithError("import failed");
+    unlink(kImported.c_str());
+}
+
+void BM_Export(benchmark::State& state)
+{
+    for (auto _ : state)
+        if (Run({"export", kDeck, "-o", kExported}) != 0)
+            state.SkipWithError("export failed");
+    unlink(kExported.c_str());
+}
+
+} // namespace
+
+BENCHMARK(BM_ImportPlainBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ExportPlainBaseline)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv)
+{
+    WriteAll(kTable, BenchTable());
+    if (Run({"import", kTable, "-o", kDeck, "--force"}) != 0)
+        return EXIT_FAILURE;
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return EXIT_SUCCESS;
+}
