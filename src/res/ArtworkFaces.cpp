@@ -45,12 +45,6 @@ bool IsHover(Role role)
     return role == Role::Hover || role == Role::BlueHover || role == Role::DarkHover;
 }
 
-// Tall buttons carry bold labels; the 15-pixel bars keep the plain weight.
-bool IsBigButton(const ArtworkEntry& e)
-{
-    return e.nHeight >= 19;
-}
-
 // Row marks, drawn on white: O (right), X (wrong), dash (right after the
 // answer was shown), and the red triangle of a row inside the selected range.
 void Circle(Canvas& c)
@@ -105,7 +99,7 @@ void DrawButton(Canvas& c, const ArtworkEntry& entry)
     c.Fill(0, 0, c.Width(), c.Height(), f.face);
     c.Frame(0, 0, c.Width(), c.Height(), f.edge);
     if (!DrawGlyphLabel(c, entry.pszLabel, c.Width(), c.Height(), f.ink))
-        DrawTextCentred(c, 0, 0, c.Width(), c.Height(), entry.pszLabel, f.ink, IsBigButton(entry));
+        DrawTextCentred(c, 0, 0, c.Width(), c.Height(), entry.pszLabel, f.ink);
 }
 
 void DrawBox(Canvas& c, const ArtworkEntry& entry)

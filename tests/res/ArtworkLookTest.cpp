@@ -160,8 +160,7 @@ TEST(ArtworkLook, EveryLabelIsAGlyphOrTextTheFontDrawsWithinTheFace)
             continue;
         for (char ch : std::string_view(e.pszLabel))
             EXPECT_TRUE(HasGlyph(ch)) << "no glyph for '" << ch << "'";
-        const bool bold = e.nHeight >= 19;  // the big buttons' labels are bold
-        EXPECT_LE(TextWidth(e.pszLabel, bold), e.nWidth - 4);
+        EXPECT_LE(TextWidth(e.pszLabel), e.nWidth - 4);
     }
 }
 
