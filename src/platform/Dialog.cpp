@@ -1,0 +1,420 @@
+#include "platform/Dialog.h"
+#include "platform/DC.h"
+#include "platform/DialogHost.h"
+#include "platform/Edit.h"
+
+#include "res/DialogTemplate.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QIcon>
+#include <QPixmap>
+#include <QImage>
+#include <QKeyEvent>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+CDialog* g_pActiveModal = nullptr;
+
+CDialog* DialogOf(QWidget* pWidget)
+{
+    return pWidget ? dynamic_cast<CDialog*>(CWnd::FromWidget(pWidget->window())) : nullptr;
+}
+
+// Key presses reach the dialog's PreTranslateMessage before the focused
+// control, and its dialog keys after; mouse events record the modifiers and
+// the pointer for KeyDown and GetCursorPos.
+class MessageFilter : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override
+    {
+        if (!pObject->isWidgetType())
+            return false;
+        QWidget* pWidget = static_cast<QWidget*>(pObject);
+        switch (pEvent->type()) {
+        case QEvent::KeyPress:
+            return PreTranslate(pWidget, static_cast<QKeyEvent*>(pEvent));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonRelease:
+        case QEvent::MouseMove:
+            NoteMouseEvent(pWidget, static_cast<QMouseEvent*>(pEvent));
+            return false;
+        default:
+            return false;
+        }
+    }
+
+private:
+    static bool PreTranslate(QWidget* pWidget, QKeyEvent* pKey)
+    {
+        CDialog* pDialog = DialogOf(pWidget);
+        if (!pDialog)
+            return false;
+        // A key a control ignores travels on to its parents; handle it once.
+        QWidget* pFocus = pWidget->window()->focusWidget();
+        if (pFocus ? pWidget != pFocus : pWidget != pWidget->window())
+            return false;
+        NoteModifiers(pKey->modifiers());
+        MSG msg;
+        msg.message = (pKey->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+        msg.wParam = VirtualKeyOf(pKey->key());
+        const CWnd* pTarget = CWnd::FromWidget(pWidget);
+        msg.nCtrlID = (pTarget && pTarget != pDialog) ? pTarget->GetDlgCtrlID() : 0;
+        if (msg.wParam == 0)
+            return false;
+        return pDialog->PreTranslateMessage(&msg) || pDialog->IsDialogMessage(msg);
+    }
+
+    static void NoteMouseEvent(QWidget* pWidget, const QMouseEvent* pMouse)
+    {
+        CDialog* pDialog = DialogOf(pWidget);
+        if (!pDialog || !pDialog->Widget())
+            return;
+        const QPoint p = pDialog->Widget()->mapFromGlobal(pMouse->globalPosition().toPoint());
+        pDialog->NoteMouse({p.x(), p.y()});
+        NoteModifiers(pMouse->modifiers());
+    }
+};
+
+void InstallMessageFilter()
+{
+    static bool bInstalled = false;
+    if (bInstalled)
+        return;
+    bInstalled = true;
+    qApp->installEventFilter(new MessageFilter(qApp));
+}
+
+}  // namespace
+
+CDialog::CDialog(int nIDTemplate) : m_nIDTemplate(nIDTemplate)
+{
+    if (const DialogTemplate* pTemplate = FindDialogTemplate(nIDTemplate)) {
+        m_strCaption = pTemplate->pszCaption;
+        m_sizeClient = {DialogUnitsToPixelsX(pTemplate->cx), DialogUnitsToPixelsY(pTemplate->cy)};
+    }
+}
+
+CDialog::~CDialog()
+{
+    DestroyHost();
+}
+
+CDialog* CDialog::ActiveModal()
+{
+    return g_pActiveModal;
+}
+
+void CDialog::EndAllModal()
+{
+    for (CDialog* p = g_pActiveModal; p; p = p->m_pOuter)
+        p->EndDialog(IDCANCEL);
+}
+
+int CDialog::DoModal()
+{
+    CreateHost();
+    m_bEnded = false;
+    m_bRunning = true;
+    m_pOuter = g_pActiveModal;
+    g_pActiveModal = this;
+    OnInitDialog();
+    if (!m_bEnded) {
+        Widget()->show();
+        SetForegroundWindow();
+        QEventLoop loop;
+        m_pLoop = &loop;
+        loop.exec();
+        m_pLoop = nullptr;
+    }
+    g_pActiveModal = m_pOuter;
+    m_pOuter = nullptr;
+    m_bRunning = false;
+    DestroyHost();
+    return m_nResult;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    m_nResult = nResult;
+    m_bEnded = true;
+    if (m_pLoop)
+        static_cast<QEventLoop*>(m_pLoop)->quit();
+}
+
+void CDialog::CreateHost()
+{
+    InstallMessageFilter();
+    QWidget* pParent = g_pActiveModal ? g_pActiveModal->Widget() : nullptr;
+    auto* pHost = new DialogHost(this, pParent);
+    pHost->setWindowModality(Qt::ApplicationModal);
+    pHost->setFont(*DialogFont().Font());
+    pHost->setAcceptDrops(m_bAcceptFiles);
+    pHost->setWindowTitle(QString::fromStdString(m_strCaption));
+    Attach(pHost, 0);
+    if (const DialogTemplate* pTemplate = FindDialogTemplate(m_nIDTemplate))
+        BuildTemplateControls(*this, *pTemplate);
+    SetClientSize(m_sizeClient.cx, m_sizeClient.cy);
+    SetIcon(m_nIconID);
+}
+
+void CDialog::DestroyHost()
+{
+    for (const auto& [nID, nTimer] : m_timers)
+        if (Widget())
+            Widget()->killTimer(nTimer);
+    m_timers.clear();
+    ReleaseCapture();
+    DestroyWindow();
+}
+
+void CDialog::SetWindowText(const std::string& text)
+{
+    m_strCaption = text;
+    CWnd::SetWindowText(text);
+}
+
+std::string CDialog::GetWindowText() const
+{
+    return m_strCaption;
+}
+
+void CDialog::SetClientSize(int cx, int cy)
+{
+    m_sizeClient = {cx, cy};
+    m_pBacking = std::make_unique<QImage>(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
+    ClearBacking();
+    if (Widget())
+        Widget()->setFixedSize(cx, cy);
+}
+
+void CDialog::ClearBacking()
+{
+    m_pBacking->fill(QColor(GetRValue(m_crBackground), GetGValue(m_crBackground), GetBValue(m_crBackground)));
+}
+
+void CDialog::SetBackgroundColor(COLORREF cr)
+{
+    m_crBackground = cr;
+}
+
+void CDialog::CenterWindow()
+{
+    QWidget* pHost = Widget();
+    if (!pHost)
+        return;
+    const QWidget* pOver = pHost->parentWidget();
+    QRect area = pOver ? pOver->frameGeometry() : QRect();
+    if (area.isEmpty() && pHost->screen())
+        area = pHost->screen()->availableGeometry();
+    QRect frame = pHost->frameGeometry();
+    frame.moveCenter(area.center());
+    pHost->move(frame.topLeft());
+}
+
+void CDialog::SetForegroundWindow()
+{
+    if (!Widget())
+        return;
+    Widget()->raise();
+    Widget()->activateWindow();
+}
+
+void CDialog::DragAcceptFiles(bool bAccept)
+{
+    m_bAcceptFiles = bAccept;
+    if (Widget())
+        Widget()->setAcceptDrops(bAccept);
+}
+
+void CDialog::SetTimer(int nIDEvent, int nElapse)
+{
+    if (!Widget())
+        return;
+    KillTimer(nIDEvent);
+    m_timers[nIDEvent] = Widget()->startTimer(nElapse);
+}
+
+void CDialog::KillTimer(int nIDEvent)
+{
+    const auto it = m_timers.find(nIDEvent);
+    if (it == m_timers.end())
+        return;
+    if (Widget())
+        Widget()->killTimer(it->second);
+    m_timers.erase(it);
+}
+
+bool CDialog::HasTimer(int nIDEvent) const
+{
+    return m_timers.count(nIDEvent) != 0;
+}
+
+void CDialog::SetCapture()
+{
+    if (Widget())
+        Widget()->grabMouse();
+}
+
+void CDialog::ReleaseCapture()
+{
+    if (HasCapture())
+        Widget()->releaseMouse();
+}
+
+bool CDialog::HasCapture() const
+{
+    return Widget() && QWidget::mouseGrabber() == Widget();
+}
+
+CPoint CDialog::GetCursorPos() const
+{
+    return m_ptCursor;
+}
+
+CWnd* CDialog::GetFocus() const
+{
+    if (!Widget())
+        return nullptr;
+    QWidget* pFocus = Widget()->focusWidget();
+    if (!pFocus)
+        return QApplication::focusWidget() == Widget() ? const_cast<CDialog*>(this) : nullptr;
+    return CWnd::FromWidget(pFocus);
+}
+
+CWnd* CDialog::GetDlgItem(int nID) const
+{
+    for (CWnd* pControl : m_controls)
+        if (pControl->GetDlgCtrlID() == nID)
+            return pControl;
+    return nullptr;
+}
+
+void CDialog::RegisterControl(CWnd* pControl)
+{
+    if (std::find(m_controls.begin(), m_controls.end(), pControl) == m_controls.end())
+        m_controls.push_back(pControl);
+}
+
+void CDialog::UnregisterControl(CWnd* pControl)
+{
+    m_controls.erase(std::remove(m_controls.begin(), m_controls.end(), pControl), m_controls.end());
+}
+
+void CDialog::FlushBacking(const CRect& rc)
+{
+    if (Widget() && !rc.IsRectEmpty())
+        Widget()->update(rc.left, rc.top, rc.Width(), rc.Height());
+}
+
+bool CDialog::FocusWantsReturn() const
+{
+    const auto* pEdit = dynamic_cast<const CEdit*>(GetFocus());
+    return pEdit && (pEdit->GetStyle() & ES_WANTRETURN);
+}
+
+bool CDialog::IsDialogMessage(const MSG& msg)
+{
+    if (msg.message == WM_SYSKEYDOWN && msg.wParam == VK_SPACE) {
+        RunSystemMenu();
+        return true;
+    }
+    if (msg.message != WM_KEYDOWN)
+        return false;
+    switch (msg.wParam) {
+    case VK_ESCAPE:
+        OnCancel();
+        return true;
+    case VK_RETURN:
+        if (FocusWantsReturn())
+            return false;
+        OnOK();
+        return true;
+    case VK_F1:
+        for (const CMenu::Item& item : m_sysMenu.Items()) {
+            if (!(item.nFlags & (MF_SEPARATOR | MF_POPUP))) {
+                OnSysCommand(item.nID);
+                return true;
+            }
+        }
+        return false;
+    default:
+        return false;
+    }
+}
+
+void CDialog::RunSystemMenu()
+{
+    if (m_sysMenu.Items().empty())
+        return;
+    const CPoint pt = ClientToScreen({0, 0});
+    const unsigned nID = m_sysMenu.TrackPopupMenu(TPM_RETURNCMD, pt.x, pt.y, this);
+    if (nID != 0)
+        OnSysCommand(nID);
+}
+
+void CDialog::SetIcon(int nIconID)
+{
+    m_nIconID = nIconID;
+    CBitmap icon;
+    if (Widget() && nIconID != 0 && icon.LoadBitmap(nIconID))
+        Widget()->setWindowIcon(QIcon(QPixmap::fromImage(*icon.Image())));
+}
+
+bool CDialog::OnInitDialog()
+{
+    return true;
+}
+
+void CDialog::OnOK()
+{
+    EndDialog(IDOK);
+}
+
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+void CDialog::OnClose()
+{
+    OnCancel();
+}
+
+void CDialog::OnPaint() {}
+void CDialog::OnLButtonDown(unsigned, CPoint) {}
+void CDialog::OnLButtonUp(unsigned, CPoint) {}
+void CDialog::OnLButtonDblClk(unsigned, CPoint) {}
+void CDialog::OnRButtonDown(unsigned, CPoint) {}
+void CDialog::OnRButtonUp(unsigned, CPoint) {}
+void CDialog::OnRButtonDblClk(unsigned, CPoint) {}
+void CDialog::OnMouseMove(unsigned, CPoint) {}
+
+bool CDialog::OnMouseWheel(unsigned, short, CPoint)
+{
+    return false;
+}
+
+void CDialog::OnTimer(int) {}
+void CDialog::OnDropFiles(const std::vector<std::string>&) {}
+
+bool CDialog::OnQueryEndSession()
+{
+    return true;
+}
+
+void CDialog::OnSysCommand(unsigned) {}
+void CDialog::OnCommand(unsigned) {}
+void CDialog::OnEditChange(int) {}
+void CDialog::OnEditSetFocus(int) {}
+
+bool CDialog::PreTranslateMessage(MSG*)
+{
+    return false;
+}

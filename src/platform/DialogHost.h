@@ -1,0 +1,48 @@
+#pragma once
+
+// The window system's side of a CDialog: turns its events into the dialog's
+// handlers and shows the backing image. Private to the platform layer.
+
+#include "platform/Dialog.h"
+
+#include <QWidget>
+
+class DialogHost : public QWidget {
+public:
+    DialogHost(CDialog* pDialog, QWidget* pParent);
+
+    // The next paint asks the dialog to paint first.
+    void RequestDialogPaint() { m_bDialogPaint = true; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void timerEvent(QTimerEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    CDialog* m_pDialog;
+    bool m_bDialogPaint = true;
+};
+
+// MK_ flags of the buttons and modifiers of an input event.
+unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+// Records the modifiers of the input event being handled, for KeyDown.
+void NoteModifiers(Qt::KeyboardModifiers modifiers);
+// The key code of a key event, 0 for keys the windows never ask about.
+unsigned VirtualKeyOf(int qtKey);
+
+struct DialogTemplate;
+// The static texts, icons and push buttons of a template; edits are made by
+// their windows, pictures are drawn by them.
+void BuildTemplateControls(CDialog& dialog, const DialogTemplate& tmpl);
+// A control's template rectangle in pixels, or an empty one.
+CRect TemplateRect(int nIDTemplate, int nControlID);

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "platform/Types.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+class CDialog;
+class CEdit;
+class CWnd;
+
+// Input as the user gives it, delivered through the window system's event
+// path (so pre-translation, capture and focus apply), for offscreen tests.
+namespace PlatformTesting {
+
+// A key pressed and released at the window's focused control (or `target`).
+void PressKey(CWnd& target, unsigned vk, bool bCtrl = false, bool bShift = false, bool bAlt = false);
+// Text typed into an edit as one key press.
+void TypeText(CEdit& edit, const std::string& text);
+void PasteText(CEdit& edit, const std::string& text);
+void CommitInputMethod(CEdit& edit, const std::string& text);
+
+enum class Mouse { LeftDown, LeftUp, LeftDblClk, RightDown, RightUp, Move };
+// A mouse event at a client point of the dialog; goes to the capturing
+// window while there is one. nFlags: the MK_ values held after the event.
+void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags = 0);
+// A wheel message of `delta` at a client point of the window.
+void SendWheel(CWnd& target, int delta, CPoint ptClient = {});
+void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint ptClient = {10, 10});
+// Clicks the window's close button.
+void CloseWindow(CDialog& dialog);
+
+// Runs `action` from the event loop after `ms` milliseconds, e.g. while a
+// modal window runs, once the innermost modal window is active.
+void RunLater(int ms, std::function<void()> action);
+// Processes events for `ms` milliseconds.
+void ProcessEvents(int ms = 0);
+
+}  // namespace PlatformTesting

@@ -1,0 +1,189 @@
+#include "TestDialog.h"
+
+#include "platform/DC.h"
+#include "platform/Keys.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PlatformTesting;
+
+TEST(Dialog, EndDialogFromInitEndsWithoutALoop)
+{
+    TestDialog dlg;
+    dlg.m_onInit = [&] { dlg.EndDialog(7); };
+    EXPECT_EQ(dlg.DoModal(), 7);
+    EXPECT_FALSE(dlg.IsModalRunning());
+    EXPECT_FALSE(dlg.IsWindow());
+}
+
+TEST(Dialog, ClientSizeAndCaptionAreExact)
+{
+    TestDialog dlg;
+    dlg.SetWindowText("vocabulary.tq7 - TQ7");
+    dlg.m_onInit = [&] { dlg.SetClientSize(773, 255); };
+    dlg.RunWith([&] {
+        EXPECT_EQ(dlg.GetClientRect(), (CRect{0, 0, 773, 255}));
+        EXPECT_EQ(dlg.GetWindowText(), "vocabulary.tq7 - TQ7");
+        EXPECT_TRUE(dlg.IsWindowVisible());
+    });
+}
+
+TEST(Dialog, NestedModalsEndInnermostFirst)
+{
+    TestDialog outer, inner;
+    std::vector<std::string> order;
+    outer.RunWith([&] {
+        EXPECT_EQ(CDialog::ActiveModal(), &outer);
+        inner.RunWith([&] { EXPECT_EQ(CDialog::ActiveModal(), &inner); });
+        order.push_back("inner ended");
+        EXPECT_EQ(CDialog::ActiveModal(), &outer);
+    });
+    EXPECT_EQ(order, (std::vector<std::string>{"inner ended"}));
+    EXPECT_EQ(CDialog::ActiveModal(), nullptr);
+}
+
+TEST(Dialog, TimersFireByIdAndStopWhenKilled)
+{
+    TestDialog dlg;
+    dlg.m_onTimer = [&](int nID) {
+        if (nID == 2)
+            dlg.KillTimer(2);  // a one-shot
+        if (dlg.m_timers.size() >= 4) {
+            dlg.KillTimer(1);
+            dlg.EndDialog(IDOK);
+        }
+    };
+    dlg.m_onInit = [&] {
+        dlg.SetTimer(1, 5);
+        dlg.SetTimer(2, 1);
+    };
+    dlg.DoModal();
+    ASSERT_GE(dlg.m_timers.size(), 4u);
+    EXPECT_EQ(std::count(dlg.m_timers.begin(), dlg.m_timers.end(), 2), 1);
+    EXPECT_FALSE(dlg.HasTimer(1));
+}
+
+TEST(Dialog, KeysForAChildEditArePreTranslatedFirst)
+{
+    TestDialog dlg;
+    dlg.m_swallow = [](const MSG& msg) { return msg.wParam == 'Q'; };
+    dlg.RunWith([&] {
+        dlg.m_edit.SetFocus();
+        PressKey(dlg, 'Q', false, true);  // swallowed: the edit never sees it
+        PressKey(dlg, 'W', false, true);  // goes on to the edit
+        PressKey(dlg, 'J', false, false, true);
+        ASSERT_EQ(dlg.m_keys.size(), 3u);
+        EXPECT_EQ(dlg.m_keys[0].message, WM_KEYDOWN);
+        EXPECT_EQ(dlg.m_keys[0].nCtrlID, 1015);
+        EXPECT_EQ(dlg.m_keys[2].message, WM_SYSKEYDOWN);
+        EXPECT_EQ(dlg.m_edit.GetWindowText(), "W");
+    });
+}
+
+TEST(Dialog, KeyStateIsTheModifiersOfTheKeyBeingHandled)
+{
+    TestDialog dlg;
+    std::vector<std::pair<bool, bool>> seen;
+    dlg.m_swallow = [&](const MSG&) {
+        seen.emplace_back(KeyDown(VK_CONTROL), KeyDown(VK_SHIFT));
+        return true;
+    };
+    dlg.RunWith([&] {
+        PressKey(dlg, 'A', true, false);
+        PressKey(dlg, '1', true, true);
+        PressKey(dlg, 'B');
+    });
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, bool>>{{true, false}, {true, true}, {false, false}}));
+    {
+        ScopedKeyState state(false, true);
+        EXPECT_TRUE(KeyDown(VK_SHIFT));
+        EXPECT_FALSE(KeyDown(VK_CONTROL));
+    }
+}
+
+TEST(Dialog, EscapeCancelsAndReturnGoesToAMultiLineEdit)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        dlg.m_edit.SetFocus();
+        PressKey(dlg, VK_RETURN);
+        EXPECT_EQ(dlg.m_edit.GetWindowText(), "\r\n");
+        EXPECT_TRUE(dlg.IsModalRunning());
+    });
+    TestDialog cancelled;
+    PlatformTesting::RunLater(0, [&] { PressKey(cancelled, VK_ESCAPE); });
+    EXPECT_EQ(cancelled.DoModal(), IDCANCEL);
+    EXPECT_EQ(cancelled.m_nCancels, 1);
+}
+
+TEST(Dialog, F1RunsTheFirstWindowMenuItem)
+{
+    TestDialog dlg;
+    dlg.m_onInit = [&] {
+        dlg.GetSystemMenu()->AppendMenu(MF_SEPARATOR);
+        dlg.GetSystemMenu()->AppendMenu(MF_STRING, 16, "About TQ7(&A)...");
+    };
+    dlg.RunWith([&] {
+        dlg.m_edit.SetFocus();
+        PressKey(dlg, VK_F1);
+    });
+    EXPECT_EQ(dlg.m_sysCommands, (std::vector<unsigned>{16}));
+}
+
+TEST(Dialog, DroppedFilesArriveInOrderOnlyWhenAccepted)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        DropFiles(dlg, {"/tmp/ignored.tq7"});
+        dlg.DragAcceptFiles(true);
+        DropFiles(dlg, {"/tmp/a b.tq7", "/tmp/c.tq7"}, {20, 20});  // over the edit: the window gets it
+    });
+    ASSERT_EQ(dlg.m_drops.size(), 1u);
+    EXPECT_EQ(dlg.m_drops[0], (std::vector<std::string>{"/tmp/a b.tq7", "/tmp/c.tq7"}));
+}
+
+TEST(Dialog, CursorPositionIsTheLastMouseEventInClientCoordinates)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        SendMouse(dlg, Mouse::Move, {40, 150});
+        EXPECT_EQ(dlg.GetCursorPos(), (CPoint{40, 150}));
+        SendMouse(dlg, Mouse::LeftDown, {41, 151}, MK_LBUTTON);
+        EXPECT_EQ(dlg.GetCursorPos(), (CPoint{41, 151}));
+    });
+    EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move 40,150", "down 41,151"}));
+}
+
+TEST(Dialog, CaptureSendsMovesOutsideTheWindowHere)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        dlg.SetCapture();
+        EXPECT_TRUE(dlg.HasCapture());
+        SendMouse(dlg, Mouse::Move, {-30, 500});
+        dlg.ReleaseCapture();
+        EXPECT_FALSE(dlg.HasCapture());
+    });
+    EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move -30,500"}));
+}
+
+TEST(Dialog, ClientDrawingShowsInTheBackingImage)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        {
+            CClientDC dc(&dlg);
+            dc.SetViewportOrg(11, 6);
+            dc.FillSolidRect({0, 0, 2, 2}, RGB(1, 2, 3));
+        }
+        CDC probe;
+        probe.CreateCompatibleDC(1, 1);
+        CClientDC dc(&dlg);
+        EXPECT_EQ(dc.GetPixel(11, 6), RGB(1, 2, 3));
+        EXPECT_EQ(dc.GetPixel(10, 6), RGB(220, 220, 220));
+    });
+}
+
+}  // namespace
