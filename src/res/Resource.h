@@ -1,8 +1,8 @@
 #pragma once
 
-// Resource numbers shared by the windows, their templates and the artwork.
-// The numbers are fixed: decks and habits do not depend on them, but every
-// window's drawing code names them, so they never change meaning.
+// Resource numbers shared by the windows, their templates, the menus and the
+// artwork. A number keeps its meaning everywhere: the command ids are also
+// the string-table ids, and a bitmap id is the same in every window.
 
 // Dialog templates.
 inline constexpr int IDD_ABOUTBOX = 100;
