@@ -1,0 +1,245 @@
+#include "mainwnd/TQ7Dlg.h"
+
+#include "controls/AboutDlg.h"
+#include "document/DeckFile.h"
+#include "platform/MessageBox.h"
+#include "res/Resource.h"
+#include "res/StringTable.h"
+
+#include <ctime>
+
+namespace {
+
+constexpr int kEntryLimit = 2000;
+constexpr CRect kPositionFieldRect{207, 194, 254, 206};  // client coordinates
+// The face asked for: "MS " and the four katakana of Gothic.
+constexpr const char* kEntryFace = "MS ゴシック";
+
+}  // namespace
+
+CTQ7Dlg::CTQ7Dlg() : CDialog(IDD_TQ7_DIALOG)
+{
+    m_font.CreatePointFont(100, kEntryFace);
+}
+
+CTQ7Dlg::~CTQ7Dlg() = default;
+
+CABEdit& CTQ7Dlg::EntryEdit(int id)
+{
+    for (int row = 0; row < 3; ++row)
+        if (kColumnA[row] == id)
+            return m_editA[row];
+    for (int row = 0; row < 3; ++row)
+        if (kColumnB[row] == id)
+            return m_editB[row];
+    return m_editA[0];
+}
+
+CEdit* CTQ7Dlg::EditByID(int id)
+{
+    if (id == kPositionField)
+        return &m_editPosition;
+    for (int row = 0; row < 3; ++row)
+        if (kColumnA[row] == id || kColumnB[row] == id)
+            return &EntryEdit(id);
+    return nullptr;
+}
+
+void CTQ7Dlg::CreateEdits()
+{
+    const unsigned nEntryStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
+    for (int row = 0; row < 3; ++row) {
+        m_editA[row].Create(this, kColumnA[row], nEntryStyle);
+        m_editB[row].Create(this, kColumnB[row], nEntryStyle);
+    }
+    m_editPosition.Create(this, kPositionField, ES_NUMBER | ES_RIGHT);
+    for (int row = 0; row < 3; ++row) {
+        for (CABEdit* pEdit : {&m_editA[row], &m_editB[row]}) {
+            pEdit->LimitText(kEntryLimit);
+            pEdit->SetFont(m_font);
+        }
+    }
+}
+
+bool CTQ7Dlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    if (const char* pAbout = LoadString(IDS_ABOUTBOX); pAbout && *pAbout) {
+        GetSystemMenu()->AppendMenu(MF_SEPARATOR);
+        GetSystemMenu()->AppendMenu(MF_STRING, SC_ABOUT, pAbout);
+    }
+    SetIcon(IDR_MAINFRAME);
+    m_doc.AllocateArrays();
+    SetClientSize(m_rcBackground.Width(), m_rcBackground.Height());
+    m_doc.m_random.Seed(static_cast<unsigned>(std::time(nullptr)));
+    m_bBusy = 0;
+    m_bEditorOpen = 0;
+    m_doc.m_search.nEnd = -1;
+    CreateEdits();
+    m_editPosition.MoveWindow(kPositionFieldRect);
+    DragAcceptFiles(true);
+    if (m_doc.m_strPath.empty()) {
+        InitWindowState(1);
+    } else if (LoadFile(0, "")) {
+        InitWindowState(0);
+        m_bPositionSlider = 0;
+        SetTimer(kTimerStartup, 100);
+    } else {
+        ShowLoadError();
+        InitWindowState(1);
+    }
+    return false;
+}
+
+void CTQ7Dlg::InitWindowState(int reset)
+{
+    InitState(reset);
+    SetWindowText(reset ? "TQ7" : m_doc.m_strTitle + " - TQ7");
+}
+
+// Enter and Escape belong to the key table; the window never ends on them.
+void CTQ7Dlg::OnOK() {}
+void CTQ7Dlg::OnCancel() {}
+
+void CTQ7Dlg::SaveAndRelease()
+{
+    KillTimer(kTimerAutoPlay);
+    PrepareSave();
+    SaveState();
+    m_doc.ReleaseArrays();
+}
+
+void CTQ7Dlg::Exit()
+{
+    SaveAndRelease();
+    EndDialog(IDOK);
+}
+
+void CTQ7Dlg::OnClose()
+{
+    SaveAndRelease();
+    EndDialog(IDCANCEL);
+}
+
+bool CTQ7Dlg::OnQueryEndSession()
+{
+    m_bSessionEnding = 1;
+    KillTimer(kTimerAutoPlay);
+    PrepareSave();
+    SaveState();
+    // The logoff may still be cancelled; the window stays usable then.
+    m_bSessionEnding = 0;
+    return true;
+}
+
+void CTQ7Dlg::OnSysCommand(unsigned nID)
+{
+    if ((nID & 0xFFF0) == SC_ABOUT) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    }
+}
+
+// Commands that reach the window without the popup menus yet.
+void CTQ7Dlg::OnCommand(unsigned nID)
+{
+    switch (nID) {
+    case ID_CLOSE_FILE:
+        CloseFile();
+        break;
+    case ID_OPEN:
+        OpenFile();
+        break;
+    case ID_NEW_FILE:
+        OpenEditor(1);
+        break;
+    case ID_EDIT:
+        OpenEditor(m_doc.m_strPath.empty() ? 1 : 0);
+        break;
+    case ID_EXIT:
+        Exit();
+        break;
+    default:
+        break;
+    }
+}
+
+void CTQ7Dlg::OnTimer(int nIDEvent)
+{
+    TimerTick(nIDEvent);
+}
+
+void CTQ7Dlg::OnPaint()
+{
+    PullTexts();
+    PaintMain(1);
+}
+
+void CTQ7Dlg::PushTexts()
+{
+    for (int row = 0; row < 3; ++row) {
+        m_editA[row].SetWindowText(EditText(kColumnA[row]));
+        m_editB[row].SetWindowText(EditText(kColumnB[row]));
+    }
+    m_editPosition.SetWindowText(m_strText1014);
+}
+
+void CTQ7Dlg::PullTexts()
+{
+    for (int row = 0; row < 3; ++row) {
+        EditText(kColumnA[row]) = m_editA[row].GetWindowText();
+        EditText(kColumnB[row]) = m_editB[row].GetWindowText();
+    }
+    m_strText1014 = m_editPosition.GetWindowText();
+}
+
+void CTQ7Dlg::SetReadOnly(int id, int readOnly)
+{
+    if (CEdit* pEdit = EditByID(id))
+        pEdit->SetReadOnly(readOnly != 0);
+}
+
+int CTQ7Dlg::FocusedControl() const
+{
+    const CWnd* pFocus = GetFocus();
+    if (!pFocus)
+        return kFocusNone;
+    const int id = pFocus->GetDlgCtrlID();
+    return const_cast<CTQ7Dlg*>(this)->EditByID(id) ? id : kFocusOther;
+}
+
+void CTQ7Dlg::FocusControl(int id)
+{
+    if (CEdit* pEdit = EditByID(id))
+        pEdit->SetFocus();
+}
+
+void CTQ7Dlg::SetTimer(int id, int ms)
+{
+    CDialog::SetTimer(id, ms);
+}
+
+void CTQ7Dlg::KillTimer(int id)
+{
+    CDialog::KillTimer(id);
+}
+
+void CTQ7Dlg::PlacePositionField(int visible, int repaint)
+{
+    if (visible) {
+        m_editPosition.ShowCaret();
+        m_editPosition.MoveWindow(kPositionFieldRect, repaint != 0);
+    } else {
+        m_editPosition.HideCaret();
+        m_editPosition.MoveWindow(CRect{}, repaint != 0);
+    }
+}
+
+// The search window comes with the search; until then nothing is searched.
+int CTQ7Dlg::RunSearchWindow(SearchRequest&)
+{
+    return 0;
+}
+
+// The editor window comes with the editor; until then it returns at once.
+void CTQ7Dlg::RunEditor(int) {}

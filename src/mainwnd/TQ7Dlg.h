@@ -1,0 +1,87 @@
+#pragma once
+
+#include "controls/ABEdit.h"
+#include "controls/SpinPosEdit.h"
+#include "drill/DrillEngine.h"
+#include "platform/DC.h"
+#include "platform/Dialog.h"
+
+#include <array>
+#include <string>
+
+// The main window: the drill's window on the platform layer. It turns window
+// events into engine operations, carries out the engine's requests (texts,
+// focus, timers, painting) and owns the ways a deck comes and goes.
+class CTQ7Dlg : public CDialog, public DrillEngine {
+public:
+    CTQ7Dlg();
+    ~CTQ7Dlg() override;
+
+    // Files and the window's life.
+    int LoadFile(int hadFile, const std::string& oldPath);
+    void SaveState();
+    void OpenFile();
+    void CloseFile();
+    void OpenEditor(int newFile);
+    void Exit();
+
+    bool OnInitDialog() override;
+    void OnOK() override;
+    void OnCancel() override;
+    void OnClose() override;
+    bool OnQueryEndSession() override;
+    void OnSysCommand(unsigned nID) override;
+    void OnCommand(unsigned nID) override;
+    void OnDropFiles(const std::vector<std::string>& files) override;
+    void OnTimer(int nIDEvent) override;
+    void OnPaint() override;
+
+    CABEdit& EntryEdit(int id);
+    CSpinPosEdit& PositionEdit() { return m_editPosition; }
+
+    // A modal child (file dialog, editor, search window) is up.
+    int m_bBusy = 0;
+    int m_bEditorOpen = 0;
+    // 10-point MS Gothic, for the six entry boxes.
+    CFont m_font;
+
+    // Regions in panel coordinates (origin at client (11, 6)).
+    static constexpr CPoint kPanelOrigin{11, 6};
+    CRect m_rcPanel{0, 0, 751, 233};
+    CRect m_rcBackground{0, 0, 773, 255};  // client coordinates
+    CRect m_rcLoadProgress{309, 96, 442, 105};
+
+protected:
+    // DrillEngine's window.
+    void PushTexts() override;
+    void PullTexts() override;
+    void SetReadOnly(int id, int readOnly) override;
+    int FocusedControl() const override;
+    void FocusControl(int id) override;
+    void PaintMain(int bRepaintOnly) override;
+    void SetTimer(int id, int ms) override;
+    void KillTimer(int id) override;
+    void PlacePositionField(int visible, int repaint) override;
+    int RunSearchWindow(SearchRequest& request) override;
+
+    // Runs the editor window modally on m_doc; newFile: it starts on a new
+    // deck.
+    virtual void RunEditor(int newFile);
+
+private:
+    CEdit* EditByID(int id);
+    void CreateEdits();
+    void InitWindowState(int reset);
+    void LoadChosenFile(const std::string& path);
+    void ShowLoadError();
+    void SaveAndRelease();
+    void DrawLoadProgress(int i, int count);
+    void DrawBitmapAt(CDC& dc, int id, int x, int y);
+
+    std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
+    std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
+    CSpinPosEdit m_editPosition;     // 1014
+    CDC m_dcLoadSkin;                // the skin under the loading strip
+    std::string m_strLoadError;      // why the last LoadFile refused its deck
+    int m_bSessionEnding = 0;        // no message box may wait now
+};
