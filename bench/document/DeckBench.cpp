@@ -85,16 +85,32 @@ double ResidentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+void ReadInto(char* buffer, std::size_t size)
+{
+    const int fd = open(DeckPath().c_str(), O_RDONLY);
+    for (std::size_t done = 0; done < size;)
+        done += static_cast<std::size_t>(read(fd, buffer + done, size - done));
+    close(fd);
+    benchmark::DoNotOptimize(buffer);
+}
+
+// The file read into one buffer that is already in memory.
 void BM_ReadPlain(benchmark::State& state)
 {
     const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
     std::unique_ptr<char[]> buffer(new char[size]);
+    for (auto _ : state)
+        ReadInto(buffer.get(), size);
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
+}
+
+// The file read into a buffer allocated for it, as any program opening it does.
+void BM_ReadPlainNewBuffer(benchmark::State& state)
+{
+    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
     for (auto _ : state) {
-        const int fd = open(DeckPath().c_str(), O_RDONLY);
-        for (std::size_t done = 0; done < size;)
-            done += static_cast<std::size_t>(read(fd, buffer.get() + done, size - done));
-        close(fd);
-        benchmark::DoNotOptimize(buffer.get());
+        std::unique_ptr<char[]> buffer(new char[size]);
+        ReadInto(buffer.get(), size);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
@@ -170,6 +186,7 @@ void BM_ResidentMemory(benchmark::State& state)
 
 BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlainNewBuffer)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_LoadDeck)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_WritePlainSynced)->Unit(benchmark::kMillisecond);
