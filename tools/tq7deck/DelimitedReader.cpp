@@ -1,5 +1,7 @@
 #include "DelimitedReader.h"
 
+#include "ByteScan.h"
+
 #include <algorithm>
 #include <cctype>
 
@@ -30,25 +32,13 @@ constexpr SeparatorName kSeparators[] = {
     {";", ';'},     {"pipe", '|'}, {"|", '|'},    {"space", ' '}, {" ", ' '},
 };
 
-// The bytes that end a run of plain text inside quotes.
-bool IsQuotedStop(char c) { return c == '"' || c == '\r' || c == '\n' || c == '\0'; }
-
 } // namespace
 
 DelimitedReader::DelimitedReader(std::string_view bytes, Dialect dialect)
-    : m_bytes(bytes)
+    : m_bytes(bytes), m_delimiter(dialect.delimiter)
 {
-    SetDelimiter(dialect.delimiter);
     if (m_bytes.starts_with(kByteOrderMark))
         m_pos = kByteOrderMark.size();
-}
-
-void DelimitedReader::SetDelimiter(char delimiter)
-{
-    m_delimiter = delimiter;
-    m_fieldEnd = {};
-    for (const char c : {delimiter, '\n', '\r', '\0'})
-        m_fieldEnd[static_cast<unsigned char>(c)] = true;
 }
 
 bool DelimitedReader::Fail(long line, std::string message)
@@ -104,7 +94,7 @@ bool DelimitedReader::SetSeparator(std::string_view value)
     const std::string name = value.size() == 1 ? std::string(value) : Lower(value);
     for (const SeparatorName& s : kSeparators)
         if (name == s.name) {
-            SetDelimiter(s.delimiter);
+            m_delimiter = s.delimiter;
             return true;
         }
     return false;
@@ -174,10 +164,8 @@ bool DelimitedReader::ReadField()
 bool DelimitedReader::ReadUnquoted()
 {
     const std::size_t start = m_pos;
-    const char* p = m_bytes.data() + m_pos;
     const char* end = m_bytes.data() + m_bytes.size();
-    while (p < end && !m_fieldEnd[static_cast<unsigned char>(*p)])
-        ++p;
+    const char* p = FindAnyOf(m_bytes.data() + m_pos, end, {m_delimiter, '\n', '\r', '\0'});
     if (p < end && *p == '\0')
         return Fail(m_line, "a field holds a NUL byte, which a text cannot hold");
     m_pos = static_cast<std::size_t>(p - m_bytes.data());
@@ -209,10 +197,10 @@ bool DelimitedReader::ReadQuoted()
             m_scratch += "\r\n";
             continue;
         }
-        const std::size_t start = m_pos;
-        while (m_pos < m_bytes.size() && !IsQuotedStop(m_bytes[m_pos]))
-            ++m_pos;
-        m_scratch.append(m_bytes.substr(start, m_pos - start));
+        const char* run = m_bytes.data() + m_pos;
+        const char* stop = FindAnyOf(run, m_bytes.data() + m_bytes.size(), {'"', '\n', '\r', '\0'});
+        m_scratch.append(run, stop);
+        m_pos += static_cast<std::size_t>(stop - run);
     }
     return Fail(startLine, "a quoted field is not closed");
 }

@@ -2,7 +2,6 @@
 
 #include "Dialect.h"
 
-#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,16 +51,12 @@ private:
     bool ReadUnquoted();
     bool ReadQuoted();
     bool Fail(long line, std::string message);
-    void SetDelimiter(char delimiter);
 
     std::string_view m_bytes;
     std::size_t m_pos = 0;
     long m_line = 1;
     long m_rowLine = 0;
-    char m_delimiter = '\t';
-    // The bytes that end an unquoted field, looked up rather than compared
-    // in turn: this loop reads nearly every byte of the input.
-    std::array<bool, 256> m_fieldEnd{};
+    char m_delimiter;
     std::string m_columns;
     std::string m_scratch;
     std::vector<Span> m_spans;

@@ -18,20 +18,22 @@ bool ReadAll(int fd, std::string& bytes, std::string& error)
         error = "is a directory";
         return false;
     }
-    if (fstat(fd, &st) == 0 && S_ISREG(st.st_mode))
-        bytes.reserve(static_cast<std::size_t>(st.st_size) + 1);
-    char buffer[1 << 16];
+    // Straight into the string, in pieces as large as the file is known to be.
+    std::size_t size = 0;
+    bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16);
     for (;;) {
-        const ssize_t n = read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            return true;
+        if (size == bytes.size())
+            bytes.resize(2 * size);
+        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0) {
-            error = Reason();
-            return false;
+        if (n <= 0) {
+            bytes.resize(size);
+            if (n < 0)
+                error = Reason();
+            return n == 0;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        size += static_cast<std::size_t>(n);
     }
 }
 
