@@ -26,8 +26,12 @@ struct SearchRequest {
 //
 // Left to the window: the caption (InitState(1) means "TQ7", InitState(0) the
 // title followed by " - TQ7"), the edit limits and fonts, the painting, the
-// menus, and `m_bBusy` / hover restoring around the search window (done
-// inside RunSearchWindow).
+// menus, `m_bBusy` and hover restoring around the search window (done inside
+// RunSearchWindow), and keeping the texts current: its change handlers pull
+// the texts and copy a typed row into `m_strTyped`, and its timer handler
+// calls TimerTick. The operations that reveal answers push the texts but do
+// not repaint; the window repaints after the input that ran them if the row
+// marks should change at once.
 class DrillEngine {
 public:
     // Controls: the entry boxes by column and row, and the position field.

@@ -85,8 +85,6 @@ public:
     std::vector<SearchRequest> m_searchRequests;
     std::function<int(SearchRequest&)> m_searchAnswer;
 
-    using DrillEngine::EditText;
-
 protected:
     void PushTexts() override
     {
