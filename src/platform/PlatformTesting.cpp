@@ -163,11 +163,16 @@ void SendWheel(CWnd& target, int delta, CPoint ptClient)
     QWidget* pWidget = target.Widget();
     if (!pWidget)
         return;
-    const QPointF local(ptClient.x, ptClient.y);
-    const QPointF global = pWidget->mapToGlobal(local);
+    // The wheel goes to the widget under the pointer, as the window system
+    // sends it (for an edit: its text area).
+    QWidget* pReceiver = pWidget->childAt(QPoint(ptClient.x, ptClient.y));
+    if (!pReceiver)
+        pReceiver = pWidget;
+    const QPointF global = pWidget->mapToGlobal(QPointF(ptClient.x, ptClient.y));
+    const QPointF local = pReceiver->mapFromGlobal(global);
     QWheelEvent event(local, global, QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase,
                       false);
-    QApplication::sendEvent(pWidget, &event);
+    QApplication::sendEvent(pReceiver, &event);
 }
 
 void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint ptClient)
