@@ -23,8 +23,7 @@ int DrillEngine::AnswerBox(int row) const { return (AnswerColumnIsA() ? kColumnA
 
 const ByteString& DrillEngine::ExpectedAnswer(int row) const
 {
-    const int item = m_aShown[row - 1];
-    return (AnswerColumnIsA() ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2];
+    return SideText(m_aShown[row - 1], AnswerColumnIsA(), 0);
 }
 
 void DrillEngine::RevealRow(int row, int form)
@@ -35,24 +34,33 @@ void DrillEngine::RevealRow(int row, int form)
     if (s.m_nDrillMode == kList && (s.m_bSupportRefA || s.m_bSupportRefB))
         return;
     m_nRowChord = 0;
-    for (int r = 1; r <= m_nShown; ++r) {
-        if (row != 0 && row != r)
-            continue;
-        int& mask = form == 0 ? m_nAnswerShownRows : m_nSupportShownRows;
-        int& other = form == 0 ? m_nSupportShownRows : m_nAnswerShownRows;
-        // Listing only ever reveals; drilling toggles.
-        mask = s.m_nDrillMode == kList ? mask | RowBit(r) : mask ^ RowBit(r);
-        other &= ~RowBit(r);
-        if ((m_nAnswerShownRows | m_nSupportShownRows) & RowBit(r))
-            ShowAnswerInRow(r, form);
-        else
-            HideAnswerInRow(r);
-    }
+    for (int r = 1; r <= m_nShown; ++r)
+        if (row == 0 || row == r)
+            ToggleRowReveal(r, form);
     PushTexts();
-    if (row == 0)
-        return;
+    if (row != 0)
+        FocusRevealedRow(row);
+}
+
+// Listing only ever reveals; drilling toggles. A row shows its main entry
+// or its support entry, never both.
+void DrillEngine::ToggleRowReveal(int row, int form)
+{
+    int& mask = form == 0 ? m_nAnswerShownRows : m_nSupportShownRows;
+    int& other = form == 0 ? m_nSupportShownRows : m_nAnswerShownRows;
+    mask = m_doc.m_set.m_nDrillMode == kList ? mask | RowBit(row) : mask ^ RowBit(row);
+    other &= ~RowBit(row);
+    if (mask & RowBit(row))
+        ShowAnswerInRow(row, form);
+    else
+        HideAnswerInRow(row);
+}
+
+// Browsing the list from the position field keeps the focus there.
+void DrillEngine::FocusRevealedRow(int row)
+{
     const int focused = FocusedControl();
-    if (s.m_nDrillMode == kList && (focused == kFocusNone || focused == kPositionField))
+    if (m_doc.m_set.m_nDrillMode == kList && (focused == kFocusNone || focused == kPositionField))
         return;
     FocusControl(AnswerBox(row));
 }
@@ -62,8 +70,8 @@ void DrillEngine::ShowAnswerInRow(int row, int form)
     const DrillSettings& s = m_doc.m_set;
     const bool columnA = AnswerColumnIsA();
     const int item = m_aShown[row - 1];
-    const ByteString& main = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2];
-    const ByteString& support = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 1];
+    const ByteString& main = SideText(item, columnA, 0);
+    const ByteString& support = SideText(item, columnA, 1);
     const int display = columnA ? s.m_bSupportDisplayA : s.m_bSupportDisplayB;
     const int lineSingle = columnA ? s.m_bLineSingleA : s.m_bLineSingleB;
     std::string text = main.Str();

@@ -168,20 +168,8 @@ void DrillEngine::InitState(int reset)
 {
     DrillSettings& s = m_doc.m_set;
     SelectList(s.m_bBookmarkList);
-    if (reset) {
-        m_doc.Reset();
-        // The reset deck walks the main list; keep the cursors on it.
-        PointListCursors(s.m_bBookmarkList);
-        m_nRangeLen = *m_pEnd - *m_pStart + 1;
-        for (int id : kColumnA)
-            EditText(id).clear();
-        for (int id : kColumnB)
-            EditText(id).clear();
-        FocusControl(kPositionField);
-        m_nShown = 0;
-        m_bPositionSlider = 0;
-        PushTexts();
-    }
+    if (reset)
+        DropDeck();
     if (s.m_nDrillMode != kLearning)
         s.m_bOneByOne = 0;
     // Always, not only for one-by-one display: the advance past the range
@@ -191,25 +179,50 @@ void DrillEngine::InitState(int reset)
     m_nRevealed = 1;
     m_doc.m_bSearchList = 0;
     m_doc.m_search.nEnd = -1;
+    ResetAutoPlay();
+    SetUpPositionField(reset);
+    if (!reset)
+        FocusControl(s.m_bSelectionMode || s.m_nDrillMode == kList ? kPositionField
+                     : s.m_nQuestionSide == 1                      ? kEditB1
+                                                                   : kEditA1);
+}
+
+void DrillEngine::DropDeck()
+{
+    m_doc.Reset();
+    // The reset deck walks the main list; keep the cursors on it.
+    PointListCursors(m_doc.m_set.m_bBookmarkList);
+    m_nRangeLen = *m_pEnd - *m_pStart + 1;
+    for (int id : kColumnA)
+        EditText(id).clear();
+    for (int id : kColumnB)
+        EditText(id).clear();
+    FocusControl(kPositionField);
+    m_nShown = 0;
+    m_bPositionSlider = 0;
+    PushTexts();
+}
+
+void DrillEngine::ResetAutoPlay()
+{
     m_nAutoPlayInterval = 1000;
     StopAutoPlay();
     m_bAutoAlternate = 0;
     m_bAutoPlaySuspended = 0;
-    if (reset || *m_pActiveCount == 0) {
+}
+
+// Nothing to type into without a deck; nothing to show in solid display.
+void DrillEngine::SetUpPositionField(int reset)
+{
+    const bool empty = reset || *m_pActiveCount == 0;
+    if (empty) {
         m_strText1014.clear();
         PushTexts();
-        SetReadOnly(kPositionField, 1);
-    } else {
-        SetReadOnly(kPositionField, 0);
     }
-    if (s.m_bSolid)
+    SetReadOnly(kPositionField, empty ? 1 : 0);
+    if (m_doc.m_set.m_bSolid)
         m_strText1014.clear();
-    PlacePositionField(s.m_bSolid ? 0 : 1, 0);
-    if (!reset) {
-        FocusControl(s.m_nQuestionSide == 1 ? kEditB1 : kEditA1);
-        if (s.m_bSelectionMode || s.m_nDrillMode == kList)
-            FocusControl(kPositionField);
-    }
+    PlacePositionField(m_doc.m_set.m_bSolid ? 0 : 1, 0);
 }
 
 void DrillEngine::PrepareSave()

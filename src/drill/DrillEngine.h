@@ -216,6 +216,9 @@ private:
     void PointListCursors(int bookmark);
     void StopAutoPlay();
     void StepAndShow(int direction, int flags);
+    void DropDeck();
+    void ResetAutoPlay();
+    void SetUpPositionField(int reset);
 
     // Refresh, step by step.
     void ApplySelectionMode(int flags);
@@ -230,17 +233,26 @@ private:
     void KeepSelectionPageInList();
     void SetEditsReadOnly();
     int WritableRowsOfColumn(int columnA) const;
+    const ByteString& SideText(int item, int columnA, int support) const;
+    std::string AssistText(int item, int columnA) const;
     std::string RowText(int item, int columnA) const;
     void FillEditTexts();
     void FillRowEdits(int row, bool last);
+    void FillListRow(int row);
+    void FillTestRow(int row, bool last);
+    void FillLearningRow();
     void FocusAfterRefresh();
     void ResetAnswerState();
     void ResetAnswerVisibility();
+    int ListShowsSupports() const;
+    void ResetLineAnswerVisibility();
 
     // Answers.
     bool AnswerColumnIsA() const;
     int AnswerBox(int row) const;
     const ByteString& ExpectedAnswer(int row) const;
+    void ToggleRowReveal(int row, int form);
+    void FocusRevealedRow(int row);
     void ShowAnswerInRow(int row, int form);
     void HideAnswerInRow(int row);
     int CheckRow(int row);

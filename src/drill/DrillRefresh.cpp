@@ -222,13 +222,25 @@ int DrillEngine::WritableRowsOfColumn(int columnA) const
     return lineSingle && !assisted ? 1 : 0;
 }
 
+const ByteString& DrillEngine::SideText(int item, int columnA, int support) const
+{
+    return (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2 + support];
+}
+
+// What an answer box holds before it is typed into: the support entry where
+// support assistants are on for its side.
+std::string DrillEngine::AssistText(int item, int columnA) const
+{
+    const DrillSettings& s = m_doc.m_set;
+    return (columnA ? s.m_bSupportAssistA : s.m_bSupportAssistB) ? SideText(item, columnA, 1).Str() : std::string();
+}
+
 // The row's text of one side, with its support entry in brackets where the
 // support display asks for it.
 std::string DrillEngine::RowText(int item, int columnA) const
 {
     const DrillSettings& s = m_doc.m_set;
-    const ByteString& main = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2];
-    const ByteString& support = (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 1];
+    const ByteString& support = SideText(item, columnA, 1);
     const int display = columnA ? s.m_bSupportDisplayA : s.m_bSupportDisplayB;
     const int assisted = columnA ? s.m_bSupportAssistA : s.m_bSupportAssistB;
     const int lineSingle = columnA ? s.m_bLineSingleA : s.m_bLineSingleB;
@@ -236,7 +248,7 @@ std::string DrillEngine::RowText(int item, int columnA) const
     // Learning with support assistants already shows the support on its own.
     const bool assistShowsIt =
         !s.m_bSelectionMode && assisted && s.m_nDrillMode == kLearning && (answerSide || lineSingle);
-    std::string text = main.Str();
+    std::string text = SideText(item, columnA, 0).Str();
     if (!support.Empty() && display && !assistShowsIt)
         text += " [" + support.Str() + "]";
     return text;
@@ -254,46 +266,69 @@ void DrillEngine::FillEditTexts()
         FillRowEdits(row, row == m_nShown);
 }
 
-// The two edits of one row, by the first rule of the texts table that holds.
 void DrillEngine::FillRowEdits(int row, bool last)
+{
+    const DrillSettings& s = m_doc.m_set;
+    if (s.m_nDrillMode == kList || s.m_bSelectionMode)
+        FillListRow(row);
+    else if (s.m_nDrillMode == kTest)
+        FillTestRow(row, last);
+    else
+        FillLearningRow();
+}
+
+// Listing shows both sides, or a support reference (one side's main entry
+// beside its support entry), or a side's support list.
+void DrillEngine::FillListRow(int row)
 {
     const DrillSettings& s = m_doc.m_set;
     const int item = m_aShown[row - 1];
     std::string& a = EditText(kColumnA[row - 1]);
     std::string& b = EditText(kColumnB[row - 1]);
-    const auto support = [&](int columnA) { return (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 1].Str(); };
-    const auto main = [&](int columnA) { return (columnA ? m_doc.m_pSideA : m_doc.m_pSideB)[2 * item - 2].Str(); };
-    const auto assist = [&](int columnA) {
-        return (columnA ? s.m_bSupportAssistA : s.m_bSupportAssistB) ? support(columnA) : std::string();
-    };
-    const bool list = s.m_nDrillMode == kList && !s.m_bSelectionMode;
-    if (list && (s.m_bSupportRefA || s.m_bSupportRefB)) {
+    if (!s.m_bSelectionMode && (s.m_bSupportRefA || s.m_bSupportRefB)) {
         const int sideA = s.m_bSupportRefA;
-        a = main(sideA);
-        b = support(sideA);
-    } else if (s.m_nDrillMode == kList || s.m_bSelectionMode) {
-        a = s.m_bSupportListA && !s.m_bSelectionMode ? support(1) : RowText(item, 1);
-        b = s.m_bSupportListB && !s.m_bSelectionMode ? support(0) : RowText(item, 0);
-    } else if (s.m_nDrillMode == kTest && (s.m_bLineSingleA || s.m_bLinePareA)) {
-        a = last ? assist(1) : RowText(item, 1);
-        b = RowText(item, 0);
-    } else if (s.m_nDrillMode == kTest && (s.m_bLineSingleB || s.m_bLinePareB)) {
-        a = RowText(item, 1);
-        b = last ? assist(0) : RowText(item, 0);
-    } else if (s.m_nDrillMode == kTest || !LineMemorizationOn() || s.m_bLinePareA || s.m_bLinePareB) {
-        a = s.m_nQuestionSide == 1 ? RowText(item, 1) : assist(1);
-        b = s.m_nQuestionSide == 1 ? assist(0) : RowText(item, 0);
-        if (s.m_nDrillMode == kLearning) {
-            // Learning shows the item whole below the row being answered.
-            EditText(kEditA2) = RowText(item, 1);
-            EditText(kEditB2) = RowText(item, 0);
-        }
+        a = SideText(item, sideA, 0).Str();
+        b = SideText(item, sideA, 1).Str();
+        return;
+    }
+    const bool lists = !s.m_bSelectionMode;
+    a = lists && s.m_bSupportListA ? SideText(item, 1, 1).Str() : RowText(item, 1);
+    b = lists && s.m_bSupportListB ? SideText(item, 0, 1).Str() : RowText(item, 0);
+}
+
+// A test row shows its question and leaves the answer to be typed; under
+// line memorization only the last row's line is typed.
+void DrillEngine::FillTestRow(int row, bool last)
+{
+    const DrillSettings& s = m_doc.m_set;
+    const int item = m_aShown[row - 1];
+    bool typedA = s.m_nQuestionSide == 2;
+    if (s.m_bLineSingleA || s.m_bLinePareA || s.m_bLineSingleB || s.m_bLinePareB)
+        typedA = last && (s.m_bLineSingleA || s.m_bLinePareA);
+    const bool typedB = !typedA && (last || !LineMemorizationOn());
+    EditText(kColumnA[row - 1]) = typedA ? AssistText(item, 1) : RowText(item, 1);
+    EditText(kColumnB[row - 1]) = typedB ? AssistText(item, 0) : RowText(item, 0);
+}
+
+// Learning shows one item: the row to answer, and under it the item whole;
+// line memorization shows the line on the other side to copy from.
+void DrillEngine::FillLearningRow()
+{
+    const DrillSettings& s = m_doc.m_set;
+    const int item = m_aShown[0];
+    std::string& a = EditText(kEditA1);
+    std::string& b = EditText(kEditB1);
+    if (!LineMemorizationOn() || s.m_bLinePareA || s.m_bLinePareB) {
+        a = s.m_nQuestionSide == 1 ? RowText(item, 1) : AssistText(item, 1);
+        b = s.m_nQuestionSide == 1 ? AssistText(item, 0) : RowText(item, 0);
+        EditText(kEditA2) = RowText(item, 1);
+        EditText(kEditB2) = RowText(item, 0);
     } else if (s.m_bLineSingleA) {
-        a = assist(1);
+        a = AssistText(item, 1);
         b = RowText(item, 1);
     } else {
         a = RowText(item, 0);
-        b = assist(0);
+        b = AssistText(item, 0);
     }
 }
 
@@ -343,22 +378,45 @@ void DrillEngine::ResetAnswerVisibility()
     } else if (s.m_nDrillMode == kList && (s.m_bSupportRefA || s.m_bSupportRefB)) {
         set(0, 1, 0, 7);
     } else if (s.m_nDrillMode == kList) {
-        int x = s.m_bSingleA ? s.m_bSupportListA : s.m_bSupportListB;
-        if (!s.m_bSingleA && !s.m_bSingleB)
-            x = (s.m_bSupportListA && s.m_nQuestionSide == 2) || (s.m_bSupportListB && s.m_nQuestionSide == 1);
-        set(!x, x ? 1 : 0, x ? 0 : 7, x ? 7 : 0);
+        const int x = ListShowsSupports();
+        set(!x, x, x ? 0 : 7, x ? 7 : 0);
     } else if (LineMemorizationOn()) {
-        const bool test = s.m_nDrillMode == kTest;
-        const bool assisted = (s.m_bSupportAssistA && (s.m_bLineSingleA || s.m_bLinePareA)) ||
-                              (s.m_bSupportAssistB && (s.m_bLineSingleB || s.m_bLinePareB));
-        // In test, the rows above the last one show their lines.
-        int answerRows = test ? (m_nShown > 0 ? RowsInUse(m_nShown - 1) : m_nAnswerShownRows) : 0;
-        int supportRows = 0;
-        if (assisted)
-            supportRows = test ? (m_nShown > 0 ? RowBit(m_nShown) : m_nSupportShownRows) : 1;
-        set(0, 0, answerRows, supportRows);
+        ResetLineAnswerVisibility();
     } else {
         const bool z = (s.m_bSupportAssistA && s.m_nQuestionSide == 2) || (s.m_bSupportAssistB && s.m_nQuestionSide == 1);
         set(0, z ? 1 : 0, 0, z ? 7 : 0);
     }
+}
+
+// Whether the list shows the support entries of the side being answered.
+int DrillEngine::ListShowsSupports() const
+{
+    const DrillSettings& s = m_doc.m_set;
+    if (s.m_bSingleA)
+        return s.m_bSupportListA;
+    if (s.m_bSingleB)
+        return s.m_bSupportListB;
+    return (s.m_bSupportListA && s.m_nQuestionSide == 2) || (s.m_bSupportListB && s.m_nQuestionSide == 1);
+}
+
+// In test, the lines above the last one show; an assisted memorised side
+// shows the support of the line being typed.
+void DrillEngine::ResetLineAnswerVisibility()
+{
+    const DrillSettings& s = m_doc.m_set;
+    const bool test = s.m_nDrillMode == kTest;
+    const bool assisted = (s.m_bSupportAssistA && (s.m_bLineSingleA || s.m_bLinePareA)) ||
+                          (s.m_bSupportAssistB && (s.m_bLineSingleB || s.m_bLinePareB));
+    m_bAnswersShown = 0;
+    m_bSupportsShown = 0;
+    if (!test)
+        m_nAnswerShownRows = 0;
+    else if (m_nShown > 0)
+        m_nAnswerShownRows = RowsInUse(m_nShown - 1);
+    if (!assisted)
+        m_nSupportShownRows = 0;
+    else if (!test)
+        m_nSupportShownRows = 1;
+    else if (m_nShown > 0)
+        m_nSupportShownRows = RowBit(m_nShown);
 }
