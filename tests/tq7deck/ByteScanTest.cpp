@@ -11,7 +11,7 @@ namespace {
 // Against a plain search, over texts of every length up to three words with
 // the wanted bytes and high bytes (lead and trail bytes of UTF-8) mixed in at
 // random places, so that every position within a word is met.
-TEST(ByteScan, FindsTheFirstOfFourBytesWhereverItLies)
+TEST(Tq7deckByteScan, FindsTheFirstOfFourBytesWhereverItLies)
 {
     const std::array<char, 4> wanted = {'\t', '\n', '\r', '\0'};
     const char alphabet[] = {'a', 'z', '\t', '\n', '\r', '\0', '\x80', '\xff', '\xe8', '\x0b', '"'};

@@ -9,7 +9,7 @@
 
 namespace {
 
-TEST(Check, SoundDeckPrintsOk)
+TEST(Tq7deckCheck, SoundDeckPrintsOk)
 {
     TempDir dir;
     const std::string deck = DeckBuilder().Items(5).Item("x", "y", "", "", 1).WriteTo(dir.Path("d.tq7"));
@@ -20,7 +20,7 @@ TEST(Check, SoundDeckPrintsOk)
 }
 
 // Every prefix of a sound deck is a damaged one; none may crash or pass.
-TEST(Check, EveryTruncationIsRefusedWithOneLine)
+TEST(Tq7deckCheck, EveryTruncationIsRefusedWithOneLine)
 {
     TempDir dir;
     const std::string bytes =
@@ -37,7 +37,7 @@ TEST(Check, EveryTruncationIsRefusedWithOneLine)
     }
 }
 
-TEST(Check, ThingsThatAreNotDecksAreRefusedWithoutWaiting)
+TEST(Tq7deckCheck, ThingsThatAreNotDecksAreRefusedWithoutWaiting)
 {
     TempDir dir;
     const std::string fifo = dir.Path("pipe.tq7");
@@ -58,7 +58,7 @@ TEST(Check, ThingsThatAreNotDecksAreRefusedWithoutWaiting)
     }
 }
 
-TEST(Info, PrintsHeadingsCountsCursorsAndSettingsByName)
+TEST(Tq7deckInfo, PrintsHeadingsCountsCursorsAndSettingsByName)
 {
     TempDir dir;
     const std::string deck = DeckBuilder()
@@ -123,7 +123,7 @@ TEST(Info, PrintsHeadingsCountsCursorsAndSettingsByName)
               "m_bSelectionMode: 0\n");
 }
 
-TEST(Info, DamagedDeckGivesTheReadersReason)
+TEST(Tq7deckInfo, DamagedDeckGivesTheReadersReason)
 {
     TempDir dir;
     std::string bytes = DeckBuilder().Items(2).Bytes();

@@ -66,7 +66,7 @@ const ErrorCase kImportErrors[] = {
     {"no command", "", {}, "tq7deck: no command given; see tq7deck --help"},
 };
 
-TEST(Errors, OneLineWithFileAndLineExitOneAndNothingWritten)
+TEST(Tq7deckErrors, OneLineWithFileAndLineExitOneAndNothingWritten)
 {
     for (const ErrorCase& c : kImportErrors) {
         SCOPED_TRACE(c.name);
@@ -84,7 +84,7 @@ TEST(Errors, OneLineWithFileAndLineExitOneAndNothingWritten)
     }
 }
 
-TEST(Errors, ImportLeavesAnExistingDeckUntouchedWithoutForce)
+TEST(Tq7deckErrors, ImportLeavesAnExistingDeckUntouchedWithoutForce)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "a\tb\n");
@@ -96,7 +96,7 @@ TEST(Errors, ImportLeavesAnExistingDeckUntouchedWithoutForce)
     EXPECT_EQ(ReadFileBytes(deck), before);
 }
 
-TEST(Errors, FailedImportWithForceKeepsTheOldDeck)
+TEST(Tq7deckErrors, FailedImportWithForceKeepsTheOldDeck)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "a\tb\n\"open\n");
@@ -107,7 +107,7 @@ TEST(Errors, FailedImportWithForceKeepsTheOldDeck)
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 2);
 }
 
-TEST(Errors, ImportIntoAMissingFolderSaysTheSaveFailed)
+TEST(Tq7deckErrors, ImportIntoAMissingFolderSaysTheSaveFailed)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "a\tb\n");
@@ -117,7 +117,7 @@ TEST(Errors, ImportIntoAMissingFolderSaysTheSaveFailed)
     EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1);
 }
 
-TEST(Errors, MoreThanAMillionRowsAreRefused)
+TEST(Tq7deckErrors, MoreThanAMillionRowsAreRefused)
 {
     TempDir dir;
     const std::string rows = Repeat("a\n", 1000000);
@@ -131,7 +131,7 @@ TEST(Errors, MoreThanAMillionRowsAreRefused)
     EXPECT_EQ(ok.status, 0) << ok.err;
 }
 
-TEST(Errors, ExportOfADamagedDeckWritesNothing)
+TEST(Tq7deckErrors, ExportOfADamagedDeckWritesNothing)
 {
     TempDir dir;
     const std::string deck = DeckBuilder().Items(3).Value(4, 9).WriteTo(dir.Path("bad.tq7"));
@@ -141,7 +141,7 @@ TEST(Errors, ExportOfADamagedDeckWritesNothing)
     EXPECT_FALSE(FileExists(dir.Path("t.tsv")));
 }
 
-TEST(Errors, ExportIntoAMissingFolderLeavesNoTemporaryFile)
+TEST(Tq7deckErrors, ExportIntoAMissingFolderLeavesNoTemporaryFile)
 {
     TempDir dir;
     const std::string deck = DeckBuilder().Items(2).WriteTo(dir.Path("d.tq7"));

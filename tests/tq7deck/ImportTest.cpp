@@ -61,7 +61,7 @@ const ImportCase kImportCases[] = {
     {"no rows at all", "w.tsv", kBom + "#separator:tab\n", {}, {}},
 };
 
-TEST(Import, TableOfInputsReadsBackWithTheDocumentCode)
+TEST(Tq7deckImport, TableOfInputsReadsBackWithTheDocumentCode)
 {
     for (const ImportCase& c : kImportCases) {
         SCOPED_TRACE(c.name);
@@ -76,7 +76,7 @@ TEST(Import, TableOfInputsReadsBackWithTheDocumentCode)
     }
 }
 
-TEST(Import, NewDeckHasHeadingsDefaultsAndTheWholeDeckAsMainRange)
+TEST(Tq7deckImport, NewDeckHasHeadingsDefaultsAndTheWholeDeckAsMainRange)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "a\tb\t\t\t1\nc\td\ne\tf\n");
@@ -106,7 +106,7 @@ TEST(Import, NewDeckHasHeadingsDefaultsAndTheWholeDeckAsMainRange)
     EXPECT_EQ(doc.m_set.m_bRandom, 0);
 }
 
-TEST(Import, HeadingOfExactly100BytesAndTextOf2000CharactersAreAccepted)
+TEST(Tq7deckImport, HeadingOfExactly100BytesAndTextOf2000CharactersAreAccepted)
 {
     TempDir dir;
     std::string longText;
@@ -123,7 +123,7 @@ TEST(Import, HeadingOfExactly100BytesAndTextOf2000CharactersAreAccepted)
     EXPECT_EQ(deck.items[0].mainA, longText);
 }
 
-TEST(Import, ExtraColumnsWithTextAreNotedOnceAndTheImportGoesOn)
+TEST(Tq7deckImport, ExtraColumnsWithTextAreNotedOnceAndTheImportGoesOn)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "a\tb\t\t\t0\t\nc\td\t\t\t0\ttag\ne\tf\t\t\t0\ttag\n");
@@ -133,7 +133,7 @@ TEST(Import, ExtraColumnsWithTextAreNotedOnceAndTheImportGoesOn)
     EXPECT_EQ(ReadBack(dir.Path("d.tq7")).items.size(), 3u);
 }
 
-TEST(Import, ForceReplacesAnExistingDeck)
+TEST(Tq7deckImport, ForceReplacesAnExistingDeck)
 {
     TempDir dir;
     WriteFile(dir.Path("w.tsv"), "new\trow\n");

@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Program, HelpForTheToolAndEveryCommand)
+TEST(Tq7deckProgram, HelpForTheToolAndEveryCommand)
 {
     const ToolRun tool = RunProgram({"--help"});
     EXPECT_EQ(tool.status, 0);
@@ -22,7 +22,7 @@ TEST(Program, HelpForTheToolAndEveryCommand)
     }
 }
 
-TEST(Program, ExitStatusesAndStreams)
+TEST(Tq7deckProgram, ExitStatusesAndStreams)
 {
     TempDir dir;
     const std::string good = DeckBuilder().Item("a", "b").WriteTo(dir.Path("good.tq7"));
@@ -39,7 +39,7 @@ TEST(Program, ExitStatusesAndStreams)
     EXPECT_EQ(usage.err, "tq7deck import: missing operand; see tq7deck import --help\n");
 }
 
-TEST(Program, ImportFromStandardInputAndExportToStandardOutput)
+TEST(Tq7deckProgram, ImportFromStandardInputAndExportToStandardOutput)
 {
     TempDir dir;
     const std::string deck = dir.Path("d.tq7");

@@ -31,7 +31,7 @@ std::string WriteDeck(const TempDir& dir, const std::vector<ItemTexts>& items)
     return deck.WriteTo(dir.Path("source.tq7"));
 }
 
-TEST(RoundTrip, ExportThenImportKeepsEveryByteOfEveryText)
+TEST(Tq7deckRoundTrip, ExportThenImportKeepsEveryByteOfEveryText)
 {
     for (const char* format : {"tsv", "csv"}) {
         SCOPED_TRACE(format);
@@ -49,7 +49,7 @@ TEST(RoundTrip, ExportThenImportKeepsEveryByteOfEveryText)
     }
 }
 
-TEST(RoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)
+TEST(Tq7deckRoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)
 {
     TempDir dir;
     const std::string source = WriteDeck(dir, {{"a", "b", "", "", 0},
@@ -66,7 +66,7 @@ TEST(RoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)
                        "\"#tag\",e,#f,,0\n");
 }
 
-TEST(RoundTrip, ExportFormatFollowsTheOutputNameUnlessGiven)
+TEST(Tq7deckRoundTrip, ExportFormatFollowsTheOutputNameUnlessGiven)
 {
     TempDir dir;
     const std::string source = WriteDeck(dir, {{"a", "b,c", "", "", 0}});
@@ -76,7 +76,7 @@ TEST(RoundTrip, ExportFormatFollowsTheOutputNameUnlessGiven)
     EXPECT_EQ(ReadFileBytes(dir.Path("t2.csv")), "a\tb,c\t\t\t0\n");
 }
 
-TEST(RoundTrip, EmptyDeckExportsNothingAndImportsBackEmpty)
+TEST(Tq7deckRoundTrip, EmptyDeckExportsNothingAndImportsBackEmpty)
 {
     TempDir dir;
     const std::string source = WriteDeck(dir, {});
@@ -108,7 +108,7 @@ std::string AsExported(const std::string& table)
     return out;
 }
 
-TEST(RoundTrip, SampleTablesComeBackRowForRow)
+TEST(Tq7deckRoundTrip, SampleTablesComeBackRowForRow)
 {
     for (const char* name : {"vocabulary", "poem"}) {
         SCOPED_TRACE(name);
