@@ -69,6 +69,15 @@ void DrillEngine::SuspendAutoPlay(int side)
     StopAutoPlay();
 }
 
+void DrillEngine::ToggleAutoPlay()
+{
+    if (m_bAutoPlay)
+        KillTimer(kTimerAutoPlay);
+    else
+        SetTimer(kTimerAutoPlay, m_nAutoPlayInterval);
+    m_bAutoPlay = !m_bAutoPlay;
+}
+
 void DrillEngine::StartAutoPlay(int ms)
 {
     m_nAutoPlayInterval = ms;

@@ -102,7 +102,10 @@ public:
     void SideFlip();
     void SideFlipBack();  // command 179
     void ResumeAutoPlay();
-    void SuspendAutoPlay(int side);           // a side menu opens
+    // Before the side A (1) or B (2) menu is built: the menu's items read
+    // the alternation and suspension as this leaves them.
+    void SuspendAutoPlay(int side);
+    void ToggleAutoPlay();                    // the action button in list mode
     void StartAutoPlay(int ms);               // commands 166 to 168
     void AutoPlayWithoutAlternation(int ms);  // commands 180 to 182
     void AutoPlayAlternately(int ms);         // commands 186 to 188

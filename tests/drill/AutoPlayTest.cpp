@@ -84,6 +84,19 @@ TEST_F(AlternateFixture, PlainAutoPlayStepsByPageAndKeepsTheAlternationFlag)
     EXPECT_EQ(win.m_bAutoPlay, 0);
 }
 
+TEST_F(AlternateFixture, TheActionButtonTogglesAutoPlayAtTheLastInterval)
+{
+    win.StartAutoPlay(5000);
+    const int paints = win.m_paints;
+    win.ToggleAutoPlay();
+    EXPECT_EQ(win.m_bAutoPlay, 0);
+    EXPECT_FALSE(win.TimerRunning(E::kTimerAutoPlay));
+    win.ToggleAutoPlay();
+    EXPECT_EQ(win.m_bAutoPlay, 1);
+    EXPECT_EQ(win.TimerInterval(E::kTimerAutoPlay), 5000);
+    EXPECT_EQ(win.m_paints, paints);
+}
+
 TEST_F(AlternateFixture, FlipByHandGoesForwardByPageAndBackByItem)
 {
     win.SingleDisplay(1);
