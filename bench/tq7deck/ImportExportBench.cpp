@@ -1,6 +1,10 @@
 // Import and export of 1,000,000 rows against plain reads and writes of the
 // same bytes. Import reads a table and writes a deck; its baseline reads the
 // table and writes as many bytes as the deck has. Export is the reverse.
+#include "DeckSource.h"
+#include "DelimitedReader.h"
+#include "DelimitedWriter.h"
+#include "InputFile.h"
 #include "Tool.h"
 
 #include <benchmark/benchmark.h>
@@ -137,8 +141,45 @@ void BM_Export(benchmark::State& state)
     unlink(kExported.c_str());
 }
 
+// The tool's own shares of the two commands: splitting the table into
+// fields, and formatting the rows of a loaded deck, both in memory.
+void BM_ParseTableOnly(benchmark::State& state)
+{
+    std::string table, error;
+    ReadWholeFile(kTable, table, error);
+    std::vector<std::string_view> fields;
+    for (auto _ : state) {
+        DelimitedReader reader(table, Dialect{'\t'});
+        std::size_t n = 0;
+        while (reader.Next(fields))
+            n += fields.size();
+        benchmark::DoNotOptimize(n);
+    }
+}
+
+void BM_FormatRowsOnly(benchmark::State& state)
+{
+    DrillDocument doc;
+    std::string error, out;
+    LoadDeck(kDeck, doc, error);
+    for (auto _ : state) {
+        out.clear();
+        DelimitedWriter writer(Dialect{'\t'}, out);
+        for (int i = 0; i < doc.m_nCount; ++i) {
+            for (const ByteString* text : {&doc.m_pSideA[2 * i], &doc.m_pSideB[2 * i], &doc.m_pSideA[2 * i + 1],
+                                           &doc.m_pSideB[2 * i + 1]})
+                writer.Field(text->View());
+            writer.Field(doc.m_pBookmark[i] ? "1" : "0");
+            writer.EndRow();
+        }
+        benchmark::DoNotOptimize(out.data());
+    }
+}
+
 } // namespace
 
+BENCHMARK(BM_ParseTableOnly)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FormatRowsOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ImportPlainBaseline)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ExportPlainBaseline)->Unit(benchmark::kMillisecond);

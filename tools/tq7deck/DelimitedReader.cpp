@@ -138,19 +138,24 @@ bool DelimitedReader::Next(std::vector<std::string_view>& fields)
     m_rowLine = m_line;
     m_spans.clear();
     m_scratch.clear();
-    for (;;) {
-        if (!ReadField())
-            return false;
-        if (m_pos < m_bytes.size() && m_bytes[m_pos] == m_delimiter) {
-            ++m_pos;
-            continue;
-        }
-        SkipLineEnd();
-        break;
-    }
+    if (!ReadFields())
+        return false;
     fields.clear();
     for (const Span& s : m_spans)
         fields.emplace_back((s.scratch ? std::string_view(m_scratch) : m_bytes).substr(s.offset, s.size));
+    return true;
+}
+
+bool DelimitedReader::ReadFields()
+{
+    for (;;) {
+        if (!ReadField())
+            return false;
+        if (m_pos >= m_bytes.size() || m_bytes[m_pos] != m_delimiter)
+            break;
+        ++m_pos;
+    }
+    SkipLineEnd();
     return true;
 }
 
@@ -173,25 +178,11 @@ bool DelimitedReader::ReadUnquoted()
     return true;
 }
 
-bool DelimitedReader::ReadQuoted()
+// Appends the text up to the next quote, line breaks as CR LF.
+bool DelimitedReader::ReadQuotedRun()
 {
-    const long startLine = m_line;
-    const std::size_t offset = m_scratch.size();
-    for (++m_pos; m_pos < m_bytes.size(); ) {
-        const char c = m_bytes[m_pos];
-        if (c == '"') {
-            if (m_pos + 1 < m_bytes.size() && m_bytes[m_pos + 1] == '"') {
-                m_scratch += '"';
-                m_pos += 2;
-                continue;
-            }
-            ++m_pos;
-            m_spans.push_back({offset, m_scratch.size() - offset, true});
-            if (m_pos < m_bytes.size() && m_bytes[m_pos] != m_delimiter && !AtLineEnd())
-                return Fail(m_line, "text follows the closing quote of a field");
-            return true;
-        }
-        if (c == '\0')
+    while (m_pos < m_bytes.size() && m_bytes[m_pos] != '"') {
+        if (m_bytes[m_pos] == '\0')
             return Fail(m_line, "a field holds a NUL byte, which a text cannot hold");
         if (SkipLineEnd()) {
             m_scratch += "\r\n";
@@ -202,5 +193,26 @@ bool DelimitedReader::ReadQuoted()
         m_scratch.append(run, stop);
         m_pos += static_cast<std::size_t>(stop - run);
     }
-    return Fail(startLine, "a quoted field is not closed");
+    return true;
+}
+
+bool DelimitedReader::ReadQuoted()
+{
+    const long startLine = m_line;
+    const std::size_t offset = m_scratch.size();
+    // Past the opening quote, then past each doubled quote inside.
+    for (++m_pos;; m_pos += 2) {
+        if (!ReadQuotedRun())
+            return false;
+        if (m_pos >= m_bytes.size())
+            return Fail(startLine, "a quoted field is not closed");
+        if (m_pos + 1 >= m_bytes.size() || m_bytes[m_pos + 1] != '"')
+            break;
+        m_scratch += '"';
+    }
+    ++m_pos;
+    m_spans.push_back({offset, m_scratch.size() - offset, true});
+    if (m_pos < m_bytes.size() && m_bytes[m_pos] != m_delimiter && !AtLineEnd())
+        return Fail(m_line, "text follows the closing quote of a field");
+    return true;
 }

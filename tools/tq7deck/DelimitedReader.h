@@ -47,9 +47,11 @@ private:
     std::string_view TakeLine();
     bool SkipLineEnd();
     bool AtLineEnd() const;
+    bool ReadFields();
     bool ReadField();
     bool ReadUnquoted();
     bool ReadQuoted();
+    bool ReadQuotedRun();
     bool Fail(long line, std::string message);
 
     std::string_view m_bytes;
