@@ -3,6 +3,7 @@
 #include "platform/Dialog.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QSessionManager>
 #include <QSocketNotifier>
@@ -74,7 +75,6 @@ int CWinApp::Run(int argc, char** argv)
         m_args.push_back(QFile::encodeName(args[i]).toStdString());
     if (!pOwn)
         m_args.assign(argv + 1, argv + argc);
-    QApplication::setQuitOnLastWindowClosed(false);
     const auto pSignals = WatchEndSignals(this);
     auto* pGui = qobject_cast<QGuiApplication*>(QGuiApplication::instance());
     QObject::connect(pGui, &QGuiApplication::commitDataRequest, [this](QSessionManager& manager) {
@@ -99,5 +99,12 @@ void CWinApp::EndSession()
 {
     if (m_pMainWnd && m_pMainWnd->IsModalRunning())
         m_pMainWnd->OnQueryEndSession();
+    // Menus, message boxes and file dialogs open now must not keep the
+    // program waiting for an answer that will not come.
+    while (QWidget* pPopup = QApplication::activePopupWidget())
+        pPopup->close();
+    for (QWidget* pWidget : QApplication::topLevelWidgets())
+        if (auto* pDialog = qobject_cast<QDialog*>(pWidget); pDialog && pDialog->isVisible())
+            pDialog->reject();
     CDialog::EndAllModal();
 }

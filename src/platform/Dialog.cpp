@@ -89,6 +89,9 @@ void InstallMessageFilter()
         return;
     bInstalled = true;
     qApp->installEventFilter(new MessageFilter(qApp));
+    // Windows end through their modal loops; a closed last window must not
+    // end every loop at once.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
 }
 
 }  // namespace
