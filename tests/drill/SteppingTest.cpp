@@ -308,4 +308,32 @@ TEST(Lifecycle, PrepareSaveStoresTheStartOfAHalfRevealedPage)
     EXPECT_EQ(win.m_doc.m_set.m_bOneByOne, 1);
 }
 
+TEST(Lifecycle, PrepareSaveTurnsAOneByOneTestBackToLearningAtThePageStart)
+{
+    FakeDrillWindow win;
+    win.AddItems(10);
+    win.Open();
+    win.SetPageSize(3, 1, 1);
+    win.m_doc.m_set.m_nDrillMode = DrillEngine::kTest;
+    win.m_nRevealed = 3;
+    win.Refresh(0, 0);
+    win.PrepareSave();
+    EXPECT_EQ(win.m_doc.m_set.m_nDrillMode, DrillEngine::kLearning);
+    EXPECT_EQ(win.m_doc.m_main.nPos, 1);
+    EXPECT_EQ(win.m_nRevealed, 1);
+}
+
+TEST(Lifecycle, PrepareSaveKeepsTheUsersOneByOneChoice)
+{
+    FakeDrillWindow win;
+    win.AddItems(10);
+    win.Open();
+    win.SetPageSize(3, 1, 1);
+    win.CycleDrillMode();
+    ASSERT_EQ(win.m_doc.m_set.m_bOneByOne, 0);
+    win.PrepareSave();
+    EXPECT_EQ(win.m_doc.m_set.m_bOneByOne, 1);
+    EXPECT_EQ(win.m_doc.m_main.nPos, 1);
+}
+
 } // namespace
