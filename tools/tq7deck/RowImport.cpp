@@ -38,8 +38,13 @@ public:
     bool Run(DelimitedReader& reader);
 
 private:
+    // A row's parts before they become an item: texts by ItemPart, flag.
+    struct RowParts {
+        std::string_view texts[4];
+        int bookmark = 0;
+    };
     bool AddRow(const std::vector<std::string_view>& fields, long line);
-    bool FillPart(Item& item, ItemPart part, std::string_view text, long line);
+    bool TakePart(RowParts& parts, ItemPart part, std::string_view text, long line);
     bool Fail(long line, std::string message);
 
     DrillDocument& m_doc;
@@ -71,16 +76,17 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
 {
     if (m_report.rows == kMaxItems)
         return Fail(line, "more than 1,000,000 rows; a deck holds at most 1,000,000 items");
-    Item item;
+    RowParts parts;
     for (std::size_t c = 0; c < fields.size(); ++c)
-        if (!FillPart(item, m_columns.PartOf(c), fields[c], line))
+        if (!TakePart(parts, m_columns.PartOf(c), fields[c], line))
             return false;
     ++m_report.rows;
-    m_doc.InsertItem(m_report.rows, std::move(item));
+    m_doc.InsertItem(m_report.rows, Item{ByteString(parts.texts[0]), ByteString(parts.texts[1]),
+                                         ByteString(parts.texts[2]), ByteString(parts.texts[3]), parts.bookmark});
     return true;
 }
 
-bool RowImporter::FillPart(Item& item, ItemPart part, std::string_view text, long line)
+bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text, long line)
 {
     if (part == ItemPart::None) {
         if (!text.empty() && m_report.ignoredLine == 0)
@@ -88,13 +94,12 @@ bool RowImporter::FillPart(Item& item, ItemPart part, std::string_view text, lon
         return true;
     }
     if (part == ItemPart::Bookmark)
-        return ParseBookmark(text, item.bookmark) ||
+        return ParseBookmark(text, parts.bookmark) ||
                Fail(line, "the bookmark column holds \"" + std::string(text) + "\" (use 0 or 1)");
     const std::size_t n = CharacterCount(text);
     if (n > kMaxTextCharacters)
         return Fail(line, "a text of " + std::to_string(n) + " characters; at most 2,000 are allowed");
-    ByteString* slots[] = {&item.mainA, &item.mainB, &item.supportA, &item.supportB};
-    *slots[static_cast<int>(part)] = ByteString(text);
+    parts.texts[static_cast<int>(part)] = text;
     return true;
 }
 
