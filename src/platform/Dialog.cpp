@@ -225,7 +225,9 @@ void CDialog::SetForegroundWindow()
 {
     if (!Widget())
         return;
-    Widget()->raise();
+    // The headless platform stacks nothing and says so on every call.
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        Widget()->raise();
     Widget()->activateWindow();
 }
 

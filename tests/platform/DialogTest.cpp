@@ -132,13 +132,24 @@ TEST(Dialog, F1RunsTheFirstWindowMenuItem)
     EXPECT_EQ(dlg.m_sysCommands, (std::vector<unsigned>{16}));
 }
 
+TEST(Dialog, AltSpaceOpensTheWindowMenu)
+{
+    TestDialog dlg;
+    dlg.m_onInit = [&] { dlg.GetSystemMenu()->AppendMenu(MF_STRING, 16, "About TQ7(&A)..."); };
+    ScopedMenuHook menus(16u);
+    dlg.RunWith([&] { PressKey(dlg, VK_SPACE, false, false, true); });
+    ASSERT_EQ(menus.Menus().size(), 1u);
+    EXPECT_EQ(menus.Menus()[0], (std::vector<std::string>{"16 About TQ7(&A)..."}));
+    EXPECT_EQ(dlg.m_sysCommands, (std::vector<unsigned>{16}));
+}
+
 TEST(Dialog, DroppedFilesArriveInOrderOnlyWhenAccepted)
 {
     TestDialog dlg;
     dlg.RunWith([&] {
         DropFiles(dlg, {"/tmp/ignored.tq7"});
         dlg.DragAcceptFiles(true);
-        DropFiles(dlg, {"/tmp/a b.tq7", "/tmp/c.tq7"}, {20, 20});  // over the edit: the window gets it
+        DropFiles(dlg, {"/tmp/a b.tq7", "/tmp/c.tq7"}, {20, 20});
     });
     ASSERT_EQ(dlg.m_drops.size(), 1u);
     EXPECT_EQ(dlg.m_drops[0], (std::vector<std::string>{"/tmp/a b.tq7", "/tmp/c.tq7"}));
