@@ -7,6 +7,8 @@
 
 #include <sys/stat.h>
 
+#include <random>
+
 namespace {
 
 TEST(Tq7deckCheck, SoundDeckPrintsOk)
@@ -34,6 +36,36 @@ TEST(Tq7deckCheck, EveryTruncationIsRefusedWithOneLine)
         EXPECT_EQ(run.out, "");
         EXPECT_EQ(run.err.rfind(path + ": ", 0), 0u) << run.err;
         EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
+    }
+}
+
+// Damage in random places: check either passes the deck, and then info and
+// export read it too, or refuses it with one line.
+TEST(Tq7deckCheck, RandomDamageIsCaughtOrHarmless)
+{
+    TempDir dir;
+    const std::string sound = DeckBuilder()
+                                  .Headings("A", "B")
+                                  .Item("one", "two", "s", "", 1)
+                                  .Item("三", "四")
+                                  .Item("x\r\ny", "", "", "z", 1)
+                                  .Bytes();
+    const std::string path = dir.Path("m.tq7");
+    std::mt19937 rng(3);
+    for (int round = 0; round < 60; ++round) {
+        SCOPED_TRACE(round);
+        std::string bytes = sound;
+        for (int flips = 1 + static_cast<int>(rng() % 3); flips > 0; --flips)
+            bytes[rng() % bytes.size()] = static_cast<char>(rng() % 4 == 0 ? rng() : rng() % 8);
+        WriteFile(path, bytes);
+        const ToolRun check = RunInProcess({"check", path});
+        ASSERT_TRUE(check.status == 0 || check.status == 1);
+        if (check.status == 1) {
+            EXPECT_EQ(std::count(check.err.begin(), check.err.end(), '\n'), 1) << check.err;
+            continue;
+        }
+        EXPECT_EQ(RunInProcess({"info", path}).status, 0);
+        EXPECT_EQ(RunInProcess({"export", path}).status, 0);
     }
 }
 
