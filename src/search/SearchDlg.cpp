@@ -136,8 +136,8 @@ SearchRequest CSearchDlg::Answer() const
 
 bool CSearchDlg::OnInitDialog()
 {
-    SetClientSize(kClientSize.cx, kClientSize.cy);
     SetBackgroundColor(RGB(220, 220, 220));
+    SetClientSize(kClientSize.cx, kClientSize.cy);
     m_nPressed = m_nRightPressed = m_nHoverDrawn = 0;
     m_bCaptureReleased = 0;
     m_editSearch.Create(this, IDC_SEARCH_TEXT, ES_LEFT);

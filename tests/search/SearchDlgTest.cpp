@@ -368,6 +368,13 @@ TEST(SearchWindow, DoubleClickCountsAsASecondPress)
         SendMouse(dlg, Mouse::LeftDblClk, pt, MK_LBUTTON);
         SendMouse(dlg, Mouse::LeftUp, pt);
         EXPECT_EQ(dlg.m_bExact, 1);
+        const CPoint mark = Client(kOnSideMark);
+        SendMouse(dlg, Mouse::RightDown, mark, MK_RBUTTON);
+        SendMouse(dlg, Mouse::RightUp, mark);
+        EXPECT_EQ(dlg.m_bSupport, 1);
+        dlg.OnRButtonDblClk(MK_RBUTTON, mark);  // the test input has no right double click of its own
+        SendMouse(dlg, Mouse::RightUp, mark);
+        EXPECT_EQ(dlg.m_bSupport, 0);
     });
 }
 
