@@ -35,7 +35,7 @@ void DrawImage(CDC& dc, int id, CPoint pt)
 }
 
 // The keys read before the search field sees them, all with Ctrl held.
-enum class ShiftRule { Either, Up, Down };
+enum class ShiftRule { Either, Released, Held };
 struct KeyCommand {
     unsigned vk;
     ShiftRule shift;
@@ -44,8 +44,8 @@ struct KeyCommand {
 constexpr KeyCommand kKeyCommands[] = {
     {'B', ShiftRule::Either, &CSearchDlg::ToggleBookmarks},
     {'E', ShiftRule::Either, &CSearchDlg::ToggleExact},
-    {'Q', ShiftRule::Up, &CSearchDlg::SwitchSide},
-    {'Q', ShiftRule::Down, &CSearchDlg::ToggleSupport},
+    {'Q', ShiftRule::Released, &CSearchDlg::SwitchSide},
+    {'Q', ShiftRule::Held, &CSearchDlg::ToggleSupport},
 };
 
 // What the window reports back when the user searches.
@@ -60,7 +60,7 @@ void ReportBack(const SearchRequest& answer, SearchRequest& request)
 
 bool ShiftMatches(ShiftRule rule)
 {
-    return rule == ShiftRule::Either || (rule == ShiftRule::Down) == KeyDown(VK_SHIFT);
+    return rule == ShiftRule::Either || (rule == ShiftRule::Held) == KeyDown(VK_SHIFT);
 }
 
 }  // namespace
