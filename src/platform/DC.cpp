@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <map>
 
 namespace {
 
@@ -47,17 +49,41 @@ COLORREF ColorOf(QRgb px)
     return RGB(qRed(px), qGreen(px), qBlue(px));
 }
 
-// The raster operations on 0xFFRRGGBB pixels; the alpha byte stays set.
-QRgb Combine(QRgb dst, QRgb src, unsigned rop)
+// The raster operations on a row of 0xFFRRGGBB pixels; alpha stays set.
+void CombineRow(QRgb* pDst, const QRgb* pSrc, int n, unsigned rop)
 {
     switch (rop) {
     case SRCAND:
-        return dst & src;
+        for (int i = 0; i < n; ++i)
+            pDst[i] = (pDst[i] & pSrc[i]) | 0xFF000000u;
+        break;
     case SRCPAINT:
-        return dst | src;
+        for (int i = 0; i < n; ++i)
+            pDst[i] |= pSrc[i] | 0xFF000000u;
+        break;
     default:
-        return src;
+        std::memcpy(pDst, pSrc, static_cast<size_t>(n) * sizeof(QRgb));
+        break;
     }
+}
+
+// The artwork drawn once per id; images are shared until written to.
+const QImage* CachedArtwork(int nID)
+{
+    static std::map<int, QImage> cache;
+    if (const auto it = cache.find(nID); it != cache.end())
+        return &it->second;
+    Bitmap art;
+    if (!RenderBitmap(nID, art) || art.nWidth <= 0 || art.nHeight <= 0)
+        return nullptr;
+    QImage image(art.nWidth, art.nHeight, QImage::Format_RGB32);
+    for (int y = 0; y < art.nHeight; ++y) {
+        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
+        const std::uint32_t* pArt = art.pixels.data() + static_cast<size_t>(y) * art.nWidth;
+        for (int x = 0; x < art.nWidth; ++x)
+            pLine[x] = pArt[x] | 0xFF000000u;
+    }
+    return &cache.emplace(nID, std::move(image)).first->second;
 }
 
 }  // namespace
@@ -103,15 +129,10 @@ CBitmap& CBitmap::operator=(CBitmap&&) noexcept = default;
 
 bool CBitmap::LoadBitmap(int nID)
 {
-    Bitmap art;
-    if (!RenderBitmap(nID, art) || art.nWidth <= 0 || art.nHeight <= 0)
+    const QImage* pArt = CachedArtwork(nID);
+    if (!pArt)
         return false;
-    m_pImage = std::make_unique<QImage>(art.nWidth, art.nHeight, QImage::Format_RGB32);
-    for (int y = 0; y < art.nHeight; ++y) {
-        auto* pLine = reinterpret_cast<QRgb*>(m_pImage->scanLine(y));
-        for (int x = 0; x < art.nWidth; ++x)
-            pLine[x] = art.pixels[static_cast<size_t>(y) * art.nWidth + x] | 0xFF000000u;
-    }
+    m_pImage = std::make_unique<QImage>(*pArt);
     return true;
 }
 
@@ -170,18 +191,19 @@ void CDC::BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int yS
     const QImage& src = *pSrc->m_pTarget;
     xSrc += pSrc->m_ptOrigin.x;
     ySrc += pSrc->m_ptOrigin.y;
-    const CRect rc = ClipToSurface(x, y, cx, cy);
+    // Clip the destination, then the source, keeping both in step.
+    CRect rc = ClipToSurface(x, y, cx, cy);
+    rc.left = std::max(rc.left, x - xSrc);
+    rc.top = std::max(rc.top, y - ySrc);
+    rc.right = std::min(rc.right, x - xSrc + src.width());
+    rc.bottom = std::min(rc.bottom, y - ySrc + src.height());
+    if (rc.IsRectEmpty())
+        return;
+    const int nWidth = rc.Width();
     for (int ty = rc.top; ty < rc.bottom; ++ty) {
-        const int sy = ySrc + (ty - y);
-        if (sy < 0 || sy >= src.height())
-            continue;
-        auto* pDst = reinterpret_cast<QRgb*>(m_pTarget->scanLine(ty));
-        const auto* pSrcLine = reinterpret_cast<const QRgb*>(src.constScanLine(sy));
-        for (int tx = rc.left; tx < rc.right; ++tx) {
-            const int sx = xSrc + (tx - x);
-            if (sx >= 0 && sx < src.width())
-                pDst[tx] = Combine(pDst[tx], pSrcLine[sx], rop) | 0xFF000000u;
-        }
+        auto* pDst = reinterpret_cast<QRgb*>(m_pTarget->scanLine(ty)) + rc.left;
+        const auto* pFrom = reinterpret_cast<const QRgb*>(src.constScanLine(ySrc + ty - y)) + (xSrc + rc.left - x);
+        CombineRow(pDst, pFrom, nWidth, rop);
     }
     Touched(rc);
 }

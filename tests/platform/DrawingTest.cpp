@@ -125,6 +125,20 @@ TEST(Drawing, BitmapsComeFromTheArtworkAtTheirSize)
     EXPECT_EQ(dc.GetPixel(300, 100), skin.GetPixel(300, 100));
 }
 
+TEST(Drawing, DrawingIntoALoadedBitmapLeavesTheNextLoadAsDrawn)
+{
+    CBitmap first;
+    ASSERT_TRUE(first.LoadBitmap(183));
+    const COLORREF original = first.GetPixel(5, 5);
+    CDC dc;
+    dc.SelectObject(&first);
+    dc.FillSolidRect({0, 0, 10, 10}, original ^ 0xFFFFFF);
+    CBitmap second;
+    ASSERT_TRUE(second.LoadBitmap(183));
+    EXPECT_EQ(second.GetPixel(5, 5), original);
+    EXPECT_NE(first.GetPixel(5, 5), original);
+}
+
 TEST(Fonts, EntryAndDialogFontsMapToTheGothicFacesInWholePixels)
 {
     CFont entry;
