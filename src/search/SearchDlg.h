@@ -1,6 +1,6 @@
 #pragma once
 
-#include "drill/DrillEngine.h"
+#include "drill/SearchRequest.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
