@@ -6,6 +6,7 @@
 #include "res/Resource.h"
 #include "res/StringTable.h"
 
+#include <cassert>
 #include <ctime>
 
 namespace {
@@ -24,14 +25,24 @@ CTQ7Dlg::CTQ7Dlg() : CDialog(IDD_TQ7_DIALOG)
 
 CTQ7Dlg::~CTQ7Dlg() = default;
 
+bool CTQ7Dlg::IsEditID(int id)
+{
+    for (int row = 0; row < 3; ++row)
+        if (kColumnA[row] == id || kColumnB[row] == id)
+            return true;
+    return id == kPositionField;
+}
+
+// id must be one of the six entry boxes.
 CABEdit& CTQ7Dlg::EntryEdit(int id)
 {
     for (int row = 0; row < 3; ++row)
-        if (kColumnA[row] == id)
-            return m_editA[row];
-    for (int row = 0; row < 3; ++row)
         if (kColumnB[row] == id)
             return m_editB[row];
+    for (int row = 0; row < 3; ++row)
+        if (kColumnA[row] == id)
+            return m_editA[row];
+    assert(!"not an entry box");
     return m_editA[0];
 }
 
@@ -39,10 +50,7 @@ CEdit* CTQ7Dlg::EditByID(int id)
 {
     if (id == kPositionField)
         return &m_editPosition;
-    for (int row = 0; row < 3; ++row)
-        if (kColumnA[row] == id || kColumnB[row] == id)
-            return &EntryEdit(id);
-    return nullptr;
+    return IsEditID(id) ? &EntryEdit(id) : nullptr;
 }
 
 void CTQ7Dlg::CreateEdits()
@@ -205,7 +213,7 @@ int CTQ7Dlg::FocusedControl() const
     if (!pFocus)
         return kFocusNone;
     const int id = pFocus->GetDlgCtrlID();
-    return const_cast<CTQ7Dlg*>(this)->EditByID(id) ? id : kFocusOther;
+    return IsEditID(id) ? id : kFocusOther;
 }
 
 void CTQ7Dlg::FocusControl(int id)

@@ -36,6 +36,7 @@ public:
     void OnTimer(int nIDEvent) override;
     void OnPaint() override;
 
+    // The entry box of a control id (1015, 1010, 1011, 1004, 1012, 1013).
     CABEdit& EntryEdit(int id);
     CSpinPosEdit& PositionEdit() { return m_editPosition; }
 
@@ -69,6 +70,7 @@ protected:
     virtual void RunEditor(int newFile);
 
 private:
+    static bool IsEditID(int id);
     CEdit* EditByID(int id);
     void CreateEdits();
     void InitWindowState(int reset);
