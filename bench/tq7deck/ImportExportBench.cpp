@@ -166,11 +166,10 @@ void BM_FormatRowsOnly(benchmark::State& state)
         out.clear();
         DelimitedWriter writer(Dialect{'\t'}, out);
         for (int i = 0; i < doc.m_nCount; ++i) {
-            for (const ByteString* text : {&doc.m_pSideA[2 * i], &doc.m_pSideB[2 * i], &doc.m_pSideA[2 * i + 1],
-                                           &doc.m_pSideB[2 * i + 1]})
-                writer.Field(text->View());
-            writer.Field(doc.m_pBookmark[i] ? "1" : "0");
-            writer.EndRow();
+            const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
+                                            doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
+                                            doc.m_pBookmark[i] ? "1" : "0"};
+            writer.Row(row);
         }
         benchmark::DoNotOptimize(out.data());
     }

@@ -1,10 +1,19 @@
 #include "DelimitedWriter.h"
 
+#include <cstring>
+
 namespace {
 
 // A row that starts this way would read back as a header line or lose its
 // first bytes as a byte-order mark.
 bool LooksLikeHeader(std::string_view text) { return text.starts_with('#') || text.starts_with("\xEF\xBB\xBF"); }
+
+char* Put(char* p, std::string_view text)
+{
+    if (!text.empty())
+        std::memcpy(p, text.data(), text.size());
+    return p + text.size();
+}
 
 } // namespace
 
@@ -14,22 +23,24 @@ DelimitedWriter::DelimitedWriter(Dialect dialect, std::string& out) : m_delimite
         m_special[static_cast<unsigned char>(c)] = true;
 }
 
-void DelimitedWriter::Field(std::string_view text)
+// The row is written through a pointer into room made for the worst case
+// (every byte a quote), which keeps the many short fields cheap.
+void DelimitedWriter::Row(std::span<const std::string_view> fields)
 {
-    const bool first = !m_rowStarted;
-    if (m_rowStarted)
-        m_out += m_delimiter;
-    m_rowStarted = true;
-    if (NeedsQuotes(text) || (first && LooksLikeHeader(text)))
-        Quoted(text);
-    else
-        m_out += text;
-}
-
-void DelimitedWriter::EndRow()
-{
-    m_out += '\n';
-    m_rowStarted = false;
+    std::size_t worst = fields.size() + 1;
+    for (const std::string_view f : fields)
+        worst += 2 * f.size() + 2;
+    const std::size_t start = m_out.size();
+    m_out.resize(start + worst);
+    char* p = m_out.data() + start;
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        if (i > 0)
+            *p++ = m_delimiter;
+        const bool quote = NeedsQuotes(fields[i]) || (i == 0 && LooksLikeHeader(fields[i]));
+        p = quote ? PutQuoted(p, fields[i]) : Put(p, fields[i]);
+    }
+    *p++ = '\n';
+    m_out.resize(static_cast<std::size_t>(p - m_out.data()));
 }
 
 bool DelimitedWriter::NeedsQuotes(std::string_view text) const
@@ -40,16 +51,14 @@ bool DelimitedWriter::NeedsQuotes(std::string_view text) const
     return false;
 }
 
-void DelimitedWriter::Quoted(std::string_view text)
+char* DelimitedWriter::PutQuoted(char* p, std::string_view text)
 {
-    m_out += '"';
-    for (std::size_t start = 0;;) {
-        const std::size_t quote = text.find('"', start);
-        m_out += text.substr(start, quote == std::string_view::npos ? quote : quote + 1 - start);
-        if (quote == std::string_view::npos)
-            break;
-        m_out += '"';
-        start = quote + 1;
+    *p++ = '"';
+    for (const char c : text) {
+        *p++ = c;
+        if (c == '"')
+            *p++ = '"';
     }
-    m_out += '"';
+    *p++ = '"';
+    return p;
 }

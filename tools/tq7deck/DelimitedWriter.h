@@ -3,6 +3,7 @@
 #include "Dialect.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -14,15 +15,13 @@ class DelimitedWriter {
 public:
     DelimitedWriter(Dialect dialect, std::string& out);
 
-    void Field(std::string_view text);
-    void EndRow();
+    void Row(std::span<const std::string_view> fields);
 
 private:
     bool NeedsQuotes(std::string_view text) const;
-    void Quoted(std::string_view text);
+    static char* PutQuoted(char* p, std::string_view text);
 
     char m_delimiter;
     std::string& m_out;
     std::array<bool, 256> m_special{};  // the bytes that make a field need quotes
-    bool m_rowStarted = false;
 };

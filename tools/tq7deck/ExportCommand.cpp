@@ -21,12 +21,10 @@ bool WriteRows(const DrillDocument& doc, Dialect dialect, const Flush& flush)
     buffer.reserve(kFlushSize + (1 << 16));
     DelimitedWriter writer(dialect, buffer);
     for (int i = 0; i < doc.m_nCount; ++i) {
-        writer.Field(doc.m_pSideA[2 * i].View());
-        writer.Field(doc.m_pSideB[2 * i].View());
-        writer.Field(doc.m_pSideA[2 * i + 1].View());
-        writer.Field(doc.m_pSideB[2 * i + 1].View());
-        writer.Field(doc.m_pBookmark[i] ? "1" : "0");
-        writer.EndRow();
+        const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
+                                        doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
+                                        doc.m_pBookmark[i] ? "1" : "0"};
+        writer.Row(row);
         if (buffer.size() >= kFlushSize) {
             if (!flush(buffer))
                 return false;
