@@ -69,12 +69,12 @@ QTextEdit* CreateMultiLine(CEdit* pOwner, EditImpl& impl, QWidget* pParent)
     return pText;
 }
 
-QLineEdit* CreateOneLine(CEdit* pOwner, EditImpl& impl, QWidget* pParent, unsigned nStyle)
+QLineEdit* CreateOneLine(CEdit* pOwner, EditImpl& impl, QWidget* pParent)
 {
     auto* pLine = new FieldLineEdit(pOwner, pParent);
     pLine->setFrame(false);
     pLine->setTextMargins(0, 0, 0, 0);
-    if (nStyle & ES_NUMBER)
+    if (pOwner->GetStyle() & ES_NUMBER)
         pLine->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), pLine));
     impl.baseWheel = [pLine](QWheelEvent* e) { pLine->BaseWheel(e); };
     // textEdited comes from the user only.
@@ -124,7 +124,7 @@ bool CEdit::Create(CDialog* pParent, int nID, unsigned nStyle)
     if (nStyle & ES_MULTILINE)
         pWidget = m_pImpl->pText = CreateMultiLine(this, *m_pImpl, pParent->Widget());
     else
-        pWidget = m_pImpl->pLine = CreateOneLine(this, *m_pImpl, pParent->Widget(), nStyle);
+        pWidget = m_pImpl->pLine = CreateOneLine(this, *m_pImpl, pParent->Widget());
     MakePlainLook(pWidget);
     Attach(pWidget, nID);
     pWidget->show();
@@ -205,8 +205,13 @@ void CEdit::SetReadOnly(bool bReadOnly)
 void CEdit::LimitText(int nChars)
 {
     m_nLimit = nChars > 0 ? nChars : 30000;
-    if (IsWindow() && m_pImpl->pLine)
-        m_pImpl->pLine->setMaxLength(m_nLimit);
+    m_bLimitBytes = false;
+}
+
+void CEdit::LimitTextBytes(int nBytes)
+{
+    LimitText(nBytes);
+    m_bLimitBytes = true;
 }
 
 void CEdit::SetFont(const CFont& font)

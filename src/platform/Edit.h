@@ -43,7 +43,11 @@ public:
     // The most characters the user can enter, a line break counting two;
     // typing, pasting and input-method commits respect it.
     void LimitText(int nChars);
+    // The same limit counted in UTF-8 bytes, for texts whose stored length
+    // is bounded (headings).
+    void LimitTextBytes(int nBytes);
     int GetLimitText() const { return m_nLimit; }
+    bool LimitsBytes() const { return m_bLimitBytes; }
     void SetFont(const CFont& font);
 
     // Lines as shown, wrapped lines included.
@@ -78,6 +82,7 @@ private:
     CDialog* m_pParent = nullptr;
     unsigned m_nStyle = 0;
     int m_nLimit = 30000;
+    bool m_bLimitBytes = false;
     bool m_bCaret = true;
 };
 

@@ -23,10 +23,13 @@ struct EditImpl {
     std::function<void(QWheelEvent*)> baseWheel;
 };
 
-// Characters as the text limit counts them: a line break counts two (CR LF).
-int LimitLength(const QString& text);
-// The longest start of `text` that fits in `room` characters.
-QString FittingPrefix(const QString& text, int room);
+// The text as the limit counts it: characters, or UTF-8 bytes; a line break
+// counts two either way (CR LF).
+int LimitLength(const QString& text, bool bBytes);
+// The longest start of `text` that fits in `room`; a character is never split.
+QString FittingPrefix(const QString& text, int room, bool bBytes);
+// What the user may still add to `all` when `selected` is replaced.
+int RoomLeft(const CEdit& edit, const QString& all, const QString& selected);
 
 class EntryTextEdit : public QTextEdit {
 public:
@@ -51,11 +54,17 @@ class FieldLineEdit : public QLineEdit {
 public:
     FieldLineEdit(CEdit* pOwner, QWidget* pParent);
     void BaseWheel(QWheelEvent* event) { QLineEdit::wheelEvent(event); }
+    void InsertLimited(const QString& text);
+    int Room() const;
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
 
 private:
     CEdit* m_pOwner;
 };
+

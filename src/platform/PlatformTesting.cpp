@@ -120,8 +120,8 @@ void PasteText(CEdit& edit, const std::string& text)
         QMimeData data;
         data.setText(q);
         pText->Paste(&data);
-    } else if (pImpl->pLine) {
-        pImpl->pLine->insert(q);
+    } else if (auto* pLine = dynamic_cast<FieldLineEdit*>(pImpl->pLine)) {
+        pLine->InsertLimited(q);
     }
 }
 

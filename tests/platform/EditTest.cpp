@@ -69,39 +69,53 @@ TEST(Edit, SetFocusIsNotified)
     });
 }
 
+enum class How { Typing, Paste, InputMethod };
+
 struct LimitCase {
     const char* name;
+    bool bOneLine;
+    bool bBytes;
     std::string before;
     std::string input;
-    int how;  // 0 typing, 1 paste, 2 input method
+    How how;
     std::string expect;
 };
 
 TEST(Edit, TextLimitHoldsForTypingPasteAndInputMethod)
 {
     const LimitCase cases[] = {
-        {"typing at the limit", "abcde", "f", 0, "abcde"},
-        {"typing below the limit", "abcd", "e", 0, "abcde"},
-        {"paste is cut to the room left", "ab", "cdefgh", 1, "abcde"},
-        {"input method commit is cut", "abc", "日本語", 2, "abc日本"},
-        {"a line break counts two", "abc", "\r\nd", 1, "abc\r\n"},
-        {"a character is never split", "abcd", "😀", 1, "abcd😀"},
+        {"typing at the limit", false, false, "abcde", "f", How::Typing, "abcde"},
+        {"typing below the limit", false, false, "abcd", "e", How::Typing, "abcde"},
+        {"paste is cut to the room left", false, false, "ab", "cdefgh", How::Paste, "abcde"},
+        {"input method commit is cut", false, false, "abc", "日本語", How::InputMethod, "abc日本"},
+        {"a line break counts two", false, false, "abc", "\r\nd", How::Paste, "abc\r\n"},
+        {"a character is never split", false, false, "abcd", "😀", How::Paste, "abcd😀"},
+        {"one line: typing", true, false, "abcde", "f", How::Typing, "abcde"},
+        {"one line: paste", true, false, "ab", "cdefgh", How::Paste, "abcde"},
+        {"one line: input method", true, false, "a", "日本語です", How::InputMethod, "a日本語で"},
+        {"bytes: three-byte characters", false, true, "ab", "日本", How::Paste, "ab日"},
+        {"bytes: one line", true, true, "", "日本語", How::InputMethod, "日"},
+        {"bytes: typing", true, true, "abc", "語", How::Typing, "abc"},
     };
     for (const LimitCase& c : cases) {
         SCOPED_TRACE(c.name);
         TestDialog dlg;
+        CEdit& edit = c.bOneLine ? dlg.m_heading : dlg.m_edit;
         dlg.RunWith([&] {
-            dlg.m_edit.LimitText(5);
-            dlg.m_edit.SetWindowText(c.before);
-            dlg.m_edit.SetFocus();
-            dlg.m_edit.SetSel(static_cast<int>(c.before.size()), -1);
-            if (c.how == 0)
-                TypeText(dlg.m_edit, c.input);
-            else if (c.how == 1)
-                PasteText(dlg.m_edit, c.input);
+            if (c.bBytes)
+                edit.LimitTextBytes(5);
             else
-                CommitInputMethod(dlg.m_edit, c.input);
-            EXPECT_EQ(dlg.m_edit.GetWindowText(), c.expect);
+                edit.LimitText(5);
+            edit.SetWindowText(c.before);
+            edit.SetFocus();
+            edit.SetSel(static_cast<int>(c.before.size()), -1);
+            if (c.how == How::Typing)
+                TypeText(edit, c.input);
+            else if (c.how == How::Paste)
+                PasteText(edit, c.input);
+            else
+                CommitInputMethod(edit, c.input);
+            EXPECT_EQ(edit.GetWindowText(), c.expect);
         });
     }
 }
@@ -110,9 +124,11 @@ TEST(Edit, TextLimitLeavesTheProgramsOwnTextAlone)
 {
     TestDialog dlg;
     dlg.RunWith([&] {
-        dlg.m_edit.LimitText(3);
-        dlg.m_edit.SetWindowText("longer than three");
-        EXPECT_EQ(dlg.m_edit.GetWindowText(), "longer than three");
+        for (CEdit* pEdit : {&dlg.m_edit, &dlg.m_heading}) {
+            pEdit->LimitText(3);
+            pEdit->SetWindowText("longer than three");
+            EXPECT_EQ(pEdit->GetWindowText(), "longer than three");
+        }
     });
 }
 

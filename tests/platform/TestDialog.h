@@ -30,6 +30,8 @@ public:
         m_edit.MoveWindow(10, 10, 120, 60);
         m_number.Create(this, 1014, ES_NUMBER | ES_RIGHT);
         m_number.MoveWindow(10, 100, 47, 12);
+        m_heading.Create(this, 1006, ES_LEFT);
+        m_heading.MoveWindow(10, 130, 200, 14);
         if (m_onInit)
             m_onInit();
         return true;
@@ -60,6 +62,7 @@ public:
 
     CEdit m_edit;
     CEdit m_number;
+    CEdit m_heading;
     std::function<void()> m_onInit;
     std::function<bool(const MSG&)> m_swallow;
     std::function<void(int)> m_onTimer;
