@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
+#include "search/SearchDlg.h"
 
 #include <cassert>
 #include <ctime>
@@ -243,10 +244,12 @@ void CTQ7Dlg::PlacePositionField(int visible, int repaint)
     }
 }
 
-// The search window comes with the search; until then nothing is searched.
-int CTQ7Dlg::RunSearchWindow(SearchRequest&)
+int CTQ7Dlg::RunSearchWindow(SearchRequest& request)
 {
-    return 0;
+    m_bBusy = 1;
+    const bool bSearched = CSearchDlg::Run(request);
+    m_bBusy = 0;
+    return bSearched ? 1 : 0;
 }
 
 // The editor window comes with the editor; until then it returns at once.

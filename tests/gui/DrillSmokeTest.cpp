@@ -1,5 +1,7 @@
 #include "MainWindowFixture.h"
 
+#include "search/SearchDlg.h"
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -33,6 +35,29 @@ TEST(DrillSmoke, StepsAndChecksATypedAnswerInTheRealWindow)
         EXPECT_EQ(dlg.m_nCircleRows & 1, 1);
         EXPECT_EQ(dlg.m_nCrossRows & 1, 0);
     });
+}
+
+TEST(DrillSmoke, SearchRunsTheSearchWindowWhileBusy)
+{
+    TempDir dir;
+    const std::string path = WriteDeck(dir, "search.tq7", 12);
+    TestMainDlg dlg;
+    dlg.m_doc.m_strPath = path;
+    int bBusy = 0;
+    ScopedSearchHook search([&](SearchRequest& request) {
+        bBusy = dlg.m_bBusy;
+        request.strSearch = "a1";
+        request.bExact = 0;
+        return true;
+    });
+    RunMainWindow(dlg, [&] {
+        dlg.Search(true);
+        EXPECT_EQ(dlg.m_doc.m_bSearchList, 1);
+        EXPECT_EQ(dlg.m_doc.m_search.nEnd, 4);  // a1, a10, a11, a12
+        EXPECT_EQ(dlg.m_bBusy, 0);
+    });
+    EXPECT_EQ(bBusy, 1);
+    EXPECT_EQ(search.Requests().size(), 1u);
 }
 
 TEST(DrillSmoke, LargeDeckLoadsThroughTheProgressStrip)
