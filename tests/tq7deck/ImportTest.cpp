@@ -51,6 +51,12 @@ const ImportCase kImportCases[] = {
      {{"a1", "b1", "", "", 0}, {"a", "b", "sa", "", 1}}},
     {"header: columns with other names keep their order", "w.tsv", "#columns:Front\tBack\tTags\nf\tb\tt\n", {},
      {{"f", "b", "t", "", 0}}},
+    {"header: columns set aside hold no text", "w.tsv",
+     "#separator:tab\n#notetype column:1\n#tags column:4\nBasic\tf\tb\ttag1 tag2\tsf\n", {},
+     {{"f", "b", "sf", "", 0}}},
+    {"header: set-aside columns among named ones", "w.tsv",
+     "#columns:Deck\tmain B\tmain A\n#deck column:1\n#guid column:4\nD\tb\ta\tg\n", {},
+     {{"a", "b", "", "", 0}}},
     {"header lines only lead the file", "w.tsv", "a\tb\n#separator:comma\tx\n", {},
      {{"a", "b", "", "", 0}, {"#separator:comma", "x", "", "", 0}}},
     {"a leading # without key:value is a row", "w.tsv", "#1\thit\n", {}, {{"#1", "hit", "", "", 0}}},
@@ -126,10 +132,10 @@ TEST(Tq7deckImport, HeadingOfExactly100BytesAndTextOf2000CharactersAreAccepted)
 TEST(Tq7deckImport, ExtraColumnsWithTextAreNotedOnceAndTheImportGoesOn)
 {
     TempDir dir;
-    WriteFile(dir.Path("w.tsv"), "a\tb\t\t\t0\t\nc\td\t\t\t0\ttag\ne\tf\t\t\t0\ttag\n");
+    WriteFile(dir.Path("w.tsv"), "#tags column:1\nt\ta\tb\t\t\t0\t\nt\tc\td\t\t\t0\ttag\nt\te\tf\t\t\t0\ttag\n");
     const ToolRun run = RunInProcess({"import", dir.Path("w.tsv"), "-o", dir.Path("d.tq7")});
     EXPECT_EQ(run.status, 0);
-    EXPECT_EQ(run.err, dir.Path("w.tsv") + ":2: note: columns beyond the five of an item are ignored\n");
+    EXPECT_EQ(run.err, dir.Path("w.tsv") + ":3: note: columns beyond the five of an item are ignored\n");
     EXPECT_EQ(ReadBack(dir.Path("d.tq7")).items.size(), 3u);
 }
 

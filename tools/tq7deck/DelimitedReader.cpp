@@ -8,6 +8,8 @@
 namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// A column number beyond any real table's width is not a column.
+constexpr std::size_t kMaxColumnNumber = 1000;
 
 bool IsKeyChar(char c)
 {
@@ -86,7 +88,21 @@ bool DelimitedReader::ReadHeaderLine()
         return Fail(line, "unknown separator \"" + std::string(value) + "\" (use tab, comma or semicolon)");
     if (key == "columns")
         m_columns = value;
+    if (key.ends_with(" column"))
+        SetAside(value);
     return true;
+}
+
+void DelimitedReader::SetAside(std::string_view value)
+{
+    std::size_t column = 0;
+    for (const char c : value) {
+        if (c < '0' || c > '9' || column > kMaxColumnNumber)
+            return;
+        column = 10 * column + static_cast<std::size_t>(c - '0');
+    }
+    if (column > 0)
+        m_setAside.push_back(column - 1);
 }
 
 bool DelimitedReader::SetSeparator(std::string_view value)

@@ -23,10 +23,14 @@ public:
     DelimitedReader(std::string_view bytes, Dialect dialect);
 
     // Reads the leading "#key:value" lines; "#separator:" sets the delimiter,
-    // "#columns:" names the columns, others are skipped. False on error.
+    // "#columns:" names the columns, "#<what> column:N" marks column N as one
+    // that holds no text (tags, a deck or note type name), others are
+    // skipped. False on error.
     bool ReadHeader();
     // The names of "#columns:", split by the delimiter in force.
     std::vector<std::string> ColumnNames() const;
+    // The 0-based columns that "#<what> column:N" lines set aside.
+    const std::vector<std::size_t>& SetAsideColumns() const { return m_setAside; }
 
     // The next row's fields, valid until the next call. False at the end of
     // the input or on error; Failed() tells which.
@@ -44,6 +48,7 @@ private:
     bool AtHeaderLine() const;
     bool ReadHeaderLine();
     bool SetSeparator(std::string_view value);
+    void SetAside(std::string_view value);
     std::string_view TakeLine();
     bool SkipLineEnd();
     bool AtLineEnd() const;
@@ -60,6 +65,7 @@ private:
     long m_rowLine = 0;
     char m_delimiter;
     std::string m_columns;
+    std::vector<std::size_t> m_setAside;
     std::string m_scratch;
     std::vector<Span> m_spans;
     TableError m_error;

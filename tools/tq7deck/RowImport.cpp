@@ -62,7 +62,7 @@ bool RowImporter::Run(DelimitedReader& reader)
 {
     if (!reader.ReadHeader())
         return Fail(reader.Error().line, reader.Error().message);
-    m_columns = ColumnMap(reader.ColumnNames());
+    m_columns = ColumnMap(reader.ColumnNames(), reader.SetAsideColumns());
     std::vector<std::string_view> fields;
     while (reader.Next(fields))
         if (!AddRow(fields, reader.RowLine()))
@@ -88,6 +88,8 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
 
 bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text, long line)
 {
+    if (part == ItemPart::SetAside)
+        return true;
     if (part == ItemPart::None) {
         if (!text.empty() && m_report.ignoredLine == 0)
             m_report.ignoredLine = line;
