@@ -368,8 +368,13 @@ void CDialog::SetIcon(int nIconID)
 {
     m_nIconID = nIconID;
     CBitmap icon;
-    if (Widget() && nIconID != 0 && icon.LoadBitmap(nIconID))
-        Widget()->setWindowIcon(QIcon(QPixmap::fromImage(*icon.Image())));
+    if (!Widget() || nIconID == 0 || !icon.LoadBitmap(nIconID))
+        return;
+    const QIcon windowIcon(QPixmap::fromImage(*icon.Image()));
+    Widget()->setWindowIcon(windowIcon);
+    // Message boxes and file dialogs of the program show it too.
+    if (QApplication::windowIcon().isNull())
+        QApplication::setWindowIcon(windowIcon);
 }
 
 bool CDialog::OnInitDialog()
