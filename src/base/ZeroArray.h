@@ -12,8 +12,13 @@ void* AllocateZeroPages(std::size_t bytes, bool largePages);
 void ReleaseZeroPages(void* p, std::size_t bytes);
 
 // A fixed array allocated once. T must be valid when all its bytes are zero.
+// For T that needs destroying, the array remembers the highest slot handed
+// out for writing, so releasing it visits only what was used.
 template <class T>
 class ZeroArray {
+    static constexpr bool kDestroys = !std::is_trivially_destructible_v<T>;
+
+public:
 public:
     ZeroArray() = default;
     explicit ZeroArray(std::size_t size, bool largePages = false) { Allocate(size, largePages); }
@@ -38,27 +43,40 @@ public:
     {
         if (!m_p)
             return;
-        if constexpr (!std::is_trivially_destructible_v<T>)
-            for (std::size_t i = 0; i < m_size; ++i)
+        if constexpr (kDestroys)
+            for (std::size_t i = 0; i < m_used; ++i)
                 m_p[i].~T();
         ReleaseZeroPages(m_p, m_size * sizeof(T));
         m_p = nullptr;
-        m_size = 0;
+        m_size = m_used = 0;
     }
     void Swap(ZeroArray& other) noexcept
     {
         std::swap(m_p, other.m_p);
         std::swap(m_size, other.m_size);
+        std::swap(m_used, other.m_used);
     }
 
     bool Allocated() const { return m_p != nullptr; }
     std::size_t Size() const { return m_size; }
-    T* Data() { return m_p; }
+    T* Data()
+    {
+        if constexpr (kDestroys)
+            m_used = m_size;
+        return m_p;
+    }
     const T* Data() const { return m_p; }
-    T& operator[](std::size_t i) { return m_p[i]; }
+    T& operator[](std::size_t i)
+    {
+        if constexpr (kDestroys)
+            if (i >= m_used)
+                m_used = i + 1;
+        return m_p[i];
+    }
     const T& operator[](std::size_t i) const { return m_p[i]; }
 
 private:
     T* m_p = nullptr;
     std::size_t m_size = 0;
+    std::size_t m_used = 0;  // slots below this may need destroying
 };

@@ -271,14 +271,15 @@ DeckImagePtr ReadDeck(const std::string& path, DeckStatus& status, const LoadPro
         status = {DeckResult::WrongName, kWrongFormatMessage};
         return nullptr;
     }
-    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC));
+    // Not blocking: a pipe named like a deck must not hang the open.
+    FileDescriptor fd(open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     struct stat st {};
     if (fd.Get() < 0 || fstat(fd.Get(), &st) != 0) {
         status = {DeckResult::CannotOpen, std::string("This file could not be opened: ") + std::strerror(errno) + "."};
         return nullptr;
     }
     if (!S_ISREG(st.st_mode)) {
-        status = {DeckResult::CannotOpen, "This is not a deck file but a folder or a device."};
+        status = {DeckResult::CannotOpen, "This is not a deck file but a folder, a pipe or a device."};
         return nullptr;
     }
     return DeckReader(fd.Get(), st.st_size, status).Read(progress);

@@ -3,6 +3,7 @@
 #include "TestDocument.h"
 
 #include <filesystem>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -142,13 +143,15 @@ TEST(DeckRead, RefusesOtherNamesAndWhatCannotBeOpened)
         std::string message;
     };
     std::filesystem::create_directory(dir.Path("folder.tq7"));
+    ASSERT_EQ(mkfifo(dir.Path("pipe.tq7").c_str(), 0600), 0);
     DeckBuilder().Items(1).WriteTo(dir.Path("WORDS.TQ7"));
     const Case cases[] = {
         {dir.Path("WORDS.TQ7"), DeckResult::WrongName, "This file is different format.        "},
         {dir.Path("words.tq"), DeckResult::WrongName, "This file is different format.        "},
         {dir.Path("missing.tq7"), DeckResult::CannotOpen,
          "This file could not be opened: No such file or directory."},
-        {dir.Path("folder.tq7"), DeckResult::CannotOpen, "This is not a deck file but a folder or a device."},
+        {dir.Path("folder.tq7"), DeckResult::CannotOpen, "This is not a deck file but a folder, a pipe or a device."},
+        {dir.Path("pipe.tq7"), DeckResult::CannotOpen, "This is not a deck file but a folder, a pipe or a device."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.path);
