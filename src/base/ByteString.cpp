@@ -60,7 +60,13 @@ ByteString ByteString::Borrow(const char* record)
     return s;
 }
 
-std::size_t ByteString::Length() const { return m_p ? ReadLength(Record()) : 0; }
+std::size_t ByteString::Length() const { return m_p ? ReadLength(Block()) : 0; }
+
+std::string_view ByteString::Record() const
+{
+    static const char kEmpty[4] = {};
+    return m_p ? std::string_view(Block(), 4 + Length()) : std::string_view(kEmpty, 4);
+}
 
 void ByteString::Release()
 {

@@ -32,9 +32,11 @@ public:
 
     std::size_t Length() const;
     bool Empty() const { return m_p == 0; }
-    const char* Data() const { return m_p ? Record() + 4 : nullptr; }
+    const char* Data() const { return m_p ? Block() + 4 : nullptr; }
     std::string_view View() const { return {Data(), Length()}; }
     std::string Str() const { return std::string(View()); }
+    // The text as a deck file stores it: its length, then its bytes.
+    std::string_view Record() const;
 
     friend bool operator==(const ByteString& a, const ByteString& b) { return a.View() == b.View(); }
 
@@ -42,7 +44,7 @@ private:
     static constexpr std::uintptr_t kBorrowed = std::uintptr_t(1) << (8 * sizeof(std::uintptr_t) - 1);
     static_assert(sizeof(std::uintptr_t) == 8, "the borrowed mark needs a pointer bit that no address uses");
 
-    const char* Record() const { return reinterpret_cast<const char*>(m_p & ~kBorrowed); }
+    const char* Block() const { return reinterpret_cast<const char*>(m_p & ~kBorrowed); }
     void Release();
 
     std::uintptr_t m_p = 0;

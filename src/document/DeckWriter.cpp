@@ -107,17 +107,18 @@ namespace {
 // Collects a whole deck in large blocks on its way to the sink.
 class DeckStream {
 public:
-    explicit DeckStream(ByteSink& sink) : m_sink(sink) { m_buffer.reserve(kBlock); }
+    explicit DeckStream(ByteSink& sink) : m_sink(sink), m_buffer(new char[kBlock]) {}
 
     void Bytes(const void* data, std::size_t size)
     {
-        const char* p = static_cast<const char*>(data);
-        if (m_buffer.size() + size > kBlock)
+        if (m_used + size > kBlock)
             Flush();
-        if (size >= kBlock)
-            m_ok = m_ok && m_sink.Write(p, size);
-        else
-            m_buffer.insert(m_buffer.end(), p, p + size);
+        if (size >= kBlock) {
+            m_ok = m_ok && m_sink.Write(static_cast<const char*>(data), size);
+            return;
+        }
+        std::memcpy(m_buffer.get() + m_used, data, size);
+        m_used += size;
     }
     void Int(std::int32_t v) { Bytes(&v, 4); }
     void Ints(const int* values, int count, int area)
@@ -135,8 +136,8 @@ public:
     }
     void Text(const ByteString& text)
     {
-        Int(static_cast<std::int32_t>(text.Length()));
-        Bytes(text.Data(), text.Length());
+        const std::string_view record = text.Record();
+        Bytes(record.data(), record.size());
     }
     bool Finish()
     {
@@ -149,12 +150,13 @@ private:
 
     void Flush()
     {
-        m_ok = m_ok && m_sink.Write(m_buffer.data(), m_buffer.size());
-        m_buffer.clear();
+        m_ok = m_ok && m_sink.Write(m_buffer.get(), m_used);
+        m_used = 0;
     }
 
     ByteSink& m_sink;
-    std::vector<char> m_buffer;
+    std::unique_ptr<char[]> m_buffer;
+    std::size_t m_used = 0;
     bool m_ok = true;
 };
 

@@ -1,6 +1,7 @@
 #include "ItemStore.h"
 
 #include <utility>
+#include <vector>
 
 void ItemStore::AllocateArrays()
 {
@@ -143,18 +144,67 @@ ZeroArray<int> ItemStore::WorkingBookmarks() const
     return bookmark;
 }
 
+namespace {
+
+void MoveItemTexts(ZeroArray<ByteString>& side, int from, int to)
+{
+    side[2 * to] = std::move(side[2 * from]);
+    side[2 * to + 1] = std::move(side[2 * from + 1]);
+}
+
+// Consecutive stored items that move by the same distance, as one run.
+std::vector<ItemStore::Shift> CollectShifts(const ItemStore& store)
+{
+    std::vector<ItemStore::Shift> shifts;
+    store.ForEachWorkingSource([&](int slot, bool inserted, int from) {
+        if (inserted || from == slot)
+            return;
+        ItemStore::Shift* last = shifts.empty() ? nullptr : &shifts.back();
+        if (last && last->from + last->count == from && last->to + last->count == slot)
+            ++last->count;
+        else
+            shifts.push_back({from, slot, 1});
+    });
+    return shifts;
+}
+
+} // namespace
+
+void ItemStore::MoveStoredRun(const Shift& run, bool backwards)
+{
+    for (int n = 0; n < run.count; ++n) {
+        const int i = backwards ? run.count - 1 - n : n;
+        MoveItemTexts(m_pSideA, run.from + i, run.to + i);
+        MoveItemTexts(m_pSideB, run.from + i, run.to + i);
+    }
+}
+
 void ItemStore::FoldJournalTexts()
 {
-    ZeroArray<ByteString> sideA(2 * kMaxItems);
-    ZeroArray<ByteString> sideB(2 * kMaxItems);
-    ForEachWorkingSource([&](int slot, bool inserted, int from) {
-        ZeroArray<ByteString>& fromA = inserted ? m_pInsSideA : m_pSideA;
-        ZeroArray<ByteString>& fromB = inserted ? m_pInsSideB : m_pSideB;
-        sideA[2 * slot] = std::move(fromA[2 * from]);
-        sideA[2 * slot + 1] = std::move(fromA[2 * from + 1]);
-        sideB[2 * slot] = std::move(fromB[2 * from]);
-        sideB[2 * slot + 1] = std::move(fromB[2 * from + 1]);
-    });
-    m_pSideA.Swap(sideA);
-    m_pSideB.Swap(sideB);  // the deleted items' texts go with the old arrays
+    const std::vector<Shift> shifts = CollectShifts(*this);
+    // Runs moving towards the start go first to last; each stretch of runs
+    // moving towards the end goes last to first: no item is overwritten
+    // before it has moved, and the deck is folded in place.
+    for (std::size_t i = 0; i < shifts.size();) {
+        std::size_t j = i;
+        while (j < shifts.size() && shifts[j].to > shifts[j].from)
+            ++j;
+        for (std::size_t k = j; k > i; --k)
+            MoveStoredRun(shifts[k - 1], true);
+        if (j == i)
+            MoveStoredRun(shifts[j++], false);
+        i = j;
+    }
+    for (int k = 0; k < m_nInsCount; ++k) {
+        const int slot = m_pInsPos[k] - 1;
+        m_pSideA[2 * slot] = std::move(m_pInsSideA[2 * k]);
+        m_pSideA[2 * slot + 1] = std::move(m_pInsSideA[2 * k + 1]);
+        m_pSideB[2 * slot] = std::move(m_pInsSideB[2 * k]);
+        m_pSideB[2 * slot + 1] = std::move(m_pInsSideB[2 * k + 1]);
+    }
+    const int stored = m_nEditCount - m_nInsCount + m_nDelCount;
+    for (int slot = 2 * m_nEditCount; slot < 2 * stored; ++slot) {  // deleted items beyond the end
+        m_pSideA[slot] = ByteString();
+        m_pSideB[slot] = ByteString();
+    }
 }

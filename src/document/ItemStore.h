@@ -52,10 +52,10 @@ public:
                           ZeroArray<int>& bookmark, ZeroArray<char>& block);
     // The bookmark flags of the working list, slot by slot.
     ZeroArray<int> WorkingBookmarks() const;
-    // Moves the working list's texts into the stored arrays in one merge pass:
-    // afterwards slots 0 .. m_nEditCount - 1 hold the texts GetItem(1 ..
-    // m_nEditCount) returned. Flags are the caller's (WorkingBookmarks), and
-    // so is clearing the journal, whose texts are now spent.
+    // Moves the working list's texts into the stored arrays, in place and in
+    // O(items + journal): afterwards slots 0 .. m_nEditCount - 1 hold the
+    // texts GetItem(1 .. m_nEditCount) returned. Flags are the caller's
+    // (WorkingBookmarks), and so is clearing the journal, whose texts are spent.
     void FoldJournalTexts();
 
     // Calls f(slot, inserted, index) for each item of the working list in
@@ -89,7 +89,15 @@ public:
     int m_nInsCount = 0;
     int m_nDelCount = 0;
 
+    // A run of stored items that keep their order and move by one distance.
+    struct Shift {
+        int from;
+        int to;
+        int count;
+    };
+
 private:
+    void MoveStoredRun(const Shift& run, bool backwards);
     void MoveJournalEntry(int from, int to);
     void ClearJournalTexts(int from, int to);
     ItemView StoredItem(int slot) const;

@@ -81,7 +81,7 @@ TEST(Journal, InsertedItemsKeepAllTheirTextsAndFlag)
 TEST(Journal, AgreesWithAPlainListAndFoldsToTheSame)
 {
     std::mt19937 rng(12345);
-    for (int round = 0; round < 20; ++round) {
+    for (int round = 0; round < 200; ++round) {
         auto doc = DocumentWithItems(30);
         std::vector<std::string> model;
         for (int i = 1; i <= 30; ++i)
