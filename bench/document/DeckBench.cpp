@@ -2,6 +2,8 @@
 // of the same bytes, and the memory the document holds.
 #include "document/DeckFile.h"
 
+#include "BenchTexts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -17,17 +19,6 @@ namespace {
 constexpr int kItems = 1000000;
 
 std::string DeckPath() { return "/tmp/tq7-bench-1m.tq7"; }
-
-// 5 to 40 bytes, a fifth of them with three-byte characters.
-std::string RandomText(std::mt19937& rng)
-{
-    const int length = 5 + static_cast<int>(rng() % 36);
-    std::string s;
-    const bool wide = rng() % 5 == 0;
-    while (static_cast<int>(s.size()) < length)
-        s += wide ? std::string("語") : std::string(1, static_cast<char>('a' + rng() % 26));
-    return s;
-}
 
 std::unique_ptr<DrillDocument> NewDocument()
 {

@@ -7,6 +7,8 @@
 #include "InputFile.h"
 #include "Tool.h"
 
+#include "BenchTexts.h"
+
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
@@ -28,17 +30,6 @@ const std::string kDeck = "/tmp/tq7deck-bench-1m.tq7";
 const std::string kImported = "/tmp/tq7deck-bench-imported.tq7";
 const std::string kExported = "/tmp/tq7deck-bench-exported.tsv";
 const std::string kPlain = "/tmp/tq7deck-bench-plain.bin";
-
-// 5 to 40 bytes, a fifth of them with three-byte characters.
-std::string RandomText(std::mt19937& rng)
-{
-    const int length = 5 + static_cast<int>(rng() % 36);
-    std::string s;
-    const bool wide = rng() % 5 == 0;
-    while (static_cast<int>(s.size()) < length)
-        s += wide ? std::string("語") : std::string(1, static_cast<char>('a' + rng() % 26));
-    return s;
-}
 
 // Supports on every fourth row; every hundredth support holds a line break
 // and so goes in quotes.
