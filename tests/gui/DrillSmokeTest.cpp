@@ -17,7 +17,7 @@ TEST(DrillSmoke, StepsAndChecksATypedAnswerInTheRealWindow)
     TestMainDlg dlg;
     dlg.m_doc.m_strPath = path;
     RunMainWindow(dlg, [&] {
-        ProcessEvents(200);  // the first page, drawn by the start-up timer
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));  // the first page
         EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText(), "a1");
         EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditB3).GetWindowText(), "b3");
         dlg.NextPage();

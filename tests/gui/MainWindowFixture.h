@@ -43,6 +43,14 @@ inline void RunMainWindow(TestMainDlg& dlg, const std::function<void()>& body)
     dlg.DoModal();
 }
 
+// Processes events until `done` holds, for at most two seconds.
+inline bool WaitFor(const std::function<bool()>& done)
+{
+    for (int i = 0; i < 200 && !done(); ++i)
+        PlatformTesting::ProcessEvents(10);
+    return done();
+}
+
 inline std::string WriteDeck(const TempDir& dir, const std::string& name, int nItems)
 {
     return DeckBuilder().Headings("English", "日本語").Items(nItems).WriteTo(dir.Path(name));

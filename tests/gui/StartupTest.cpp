@@ -33,7 +33,8 @@ TEST(Startup, CommandLineDeckOpensWithItsTitleAndRefreshesOnce)
     dlg.m_doc.m_strPath = path;
     ScopedMessageBoxHook boxes;
     RunMainWindow(dlg, [&] {
-        ProcessEvents(250);
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+        ProcessEvents(150);  // no second refresh follows
         EXPECT_EQ(dlg.GetWindowText(), "vocabulary.tq7 - TQ7");
         EXPECT_EQ(dlg.GetClientRect(), (CRect{0, 0, 773, 255}));
         EXPECT_EQ(dlg.m_doc.m_nCount, 12);
