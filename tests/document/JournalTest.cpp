@@ -27,7 +27,7 @@ std::string DeletedSlots(const DrillDocument& doc)
 {
     std::string out;
     for (int d = 0; d < doc.m_nDelCount; ++d)
-        out += (d ? "," : "") + std::to_string(doc.m_pDelIndex[d]);
+        out.append(d ? "," : "").append(std::to_string(doc.m_pDelIndex[d]));
     return out;
 }
 
@@ -100,7 +100,7 @@ TEST(Journal, AgreesWithAPlainListAndFoldsToTheSame)
         }
         std::string expect;
         for (std::size_t i = 0; i < model.size(); ++i)
-            expect += (i ? "|" : "") + model[i];
+            expect.append(i ? "|" : "").append(model[i]);
         ASSERT_EQ(WorkingList(*doc), expect);
 
         std::vector<int> flags;

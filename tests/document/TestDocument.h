@@ -50,7 +50,7 @@ inline std::string WorkingList(const DrillDocument& doc)
 {
     std::string out;
     for (int p = 1; p <= doc.m_nEditCount; ++p)
-        out += (p > 1 ? "|" : "") + doc.GetItem(p).mainA.Str();
+        out.append(p > 1 ? "|" : "").append(doc.GetItem(p).mainA.View());
     return out;
 }
 
