@@ -16,7 +16,7 @@ struct Command {
     const char* name;
     const char* synopsis;  // the usage line after "tq7deck "
     const char* help;      // what --help prints after the usage line
-    std::span<const OptionSpec> options;
+    std::span<const OptionRule> options;
     std::size_t operands;  // how many operands it takes, exactly
     int (*run)(const CommandLine& line, Console& io);
 };

@@ -2,9 +2,9 @@
 
 namespace {
 
-const OptionSpec* FindSpec(std::span<const OptionSpec> specs, const std::string& name)
+const OptionRule* FindRule(std::span<const OptionRule> rules, const std::string& name)
 {
-    for (const OptionSpec& s : specs)
+    for (const OptionRule& s : rules)
         if (name == s.name)
             return &s;
     return nullptr;
@@ -20,7 +20,7 @@ std::string CommandLine::Value(const std::string& name, const std::string& fallb
     return it == options.end() ? fallback : it->second;
 }
 
-bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> specs, CommandLine& line,
+bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionRule> rules, CommandLine& line,
                       std::string& error)
 {
     bool operandsOnly = false;
@@ -40,20 +40,20 @@ bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionS
         }
         const std::size_t equals = arg.find('=');
         const std::string name = arg.substr(0, equals);
-        const OptionSpec* spec = FindSpec(specs, name);
-        if (!spec) {
+        const OptionRule* rule = FindRule(rules, name);
+        if (!rule) {
             error = "unknown option " + name;
             return false;
         }
-        if (!spec->takesValue && equals != std::string::npos) {
+        if (!rule->takesValue && equals != std::string::npos) {
             error = name + " takes no value";
             return false;
         }
-        if (spec->takesValue && equals == std::string::npos && i + 1 >= args.size()) {
+        if (rule->takesValue && equals == std::string::npos && i + 1 >= args.size()) {
             error = name + " needs a value";
             return false;
         }
-        line.options[name] = !spec->takesValue ? "" : equals != std::string::npos ? arg.substr(equals + 1) : args[++i];
+        line.options[name] = !rule->takesValue ? "" : equals != std::string::npos ? arg.substr(equals + 1) : args[++i];
     }
     return true;
 }

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-struct OptionSpec {
+struct OptionRule {
     const char* name;  // "--format", "-o"
     bool takesValue;
 };
@@ -22,5 +22,5 @@ struct CommandLine {
 
 // Accepts "--name value", "--name=value", "-o value", "--help" / "-h" and
 // "--" before operands that start with '-'. A lone "-" is an operand.
-bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionSpec> specs, CommandLine& line,
+bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionRule> rules, CommandLine& line,
                       std::string& error);

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {{"--format", true}, {"-o", true}};
+constexpr OptionRule kOptions[] = {{"--format", true}, {"-o", true}};
 
 // Rows are gathered in a buffer and handed on in large pieces.
 constexpr std::size_t kFlushSize = 1 << 20;

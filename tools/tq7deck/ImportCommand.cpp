@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--format", true}, {"-o", true}, {"--heading-a", true}, {"--heading-b", true}, {"--force", false},
 };
 
