@@ -42,16 +42,6 @@ ByteString& ByteString::operator=(const ByteString& other)
     return *this;
 }
 
-ByteString& ByteString::operator=(ByteString&& other) noexcept
-{
-    if (this != &other) {
-        Release();
-        m_p = other.m_p;
-        other.m_p = 0;
-    }
-    return *this;
-}
-
 ByteString ByteString::Borrow(const char* record)
 {
     ByteString s;
@@ -60,17 +50,10 @@ ByteString ByteString::Borrow(const char* record)
     return s;
 }
 
-std::size_t ByteString::Length() const { return m_p ? ReadLength(Block()) : 0; }
-
 std::string_view ByteString::Record() const
 {
     static const char kEmpty[4] = {};
     return m_p ? std::string_view(Block(), 4 + Length()) : std::string_view(kEmpty, 4);
 }
 
-void ByteString::Release()
-{
-    if (m_p && !(m_p & kBorrowed))
-        std::free(reinterpret_cast<void*>(m_p));
-    m_p = 0;
-}
+void ByteString::FreeOwned() { std::free(reinterpret_cast<void*>(m_p)); }

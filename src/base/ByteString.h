@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -21,7 +22,15 @@ public:
     ByteString(const ByteString& other);
     ByteString(ByteString&& other) noexcept : m_p(other.m_p) { other.m_p = 0; }
     ByteString& operator=(const ByteString& other);
-    ByteString& operator=(ByteString&& other) noexcept;
+    ByteString& operator=(ByteString&& other) noexcept
+    {
+        if (this != &other) {
+            Release();
+            m_p = other.m_p;
+            other.m_p = 0;
+        }
+        return *this;
+    }
     ~ByteString() { Release(); }
 
     // Adopts a text inside a block the caller keeps alive: `record` holds the
@@ -30,7 +39,14 @@ public:
     // The number of bytes a text of `length` bytes takes in such a block.
     static constexpr std::size_t RecordSize(std::size_t length) { return 4 + length; }
 
-    std::size_t Length() const;
+    std::size_t Length() const
+    {
+        if (!m_p)
+            return 0;
+        std::uint32_t length;
+        std::memcpy(&length, Block(), 4);
+        return length;
+    }
     bool Empty() const { return m_p == 0; }
     const char* Data() const { return m_p ? Block() + 4 : nullptr; }
     std::string_view View() const { return {Data(), Length()}; }
@@ -45,7 +61,13 @@ private:
     static_assert(sizeof(std::uintptr_t) == 8, "the borrowed mark needs a pointer bit that no address uses");
 
     const char* Block() const { return reinterpret_cast<const char*>(m_p & ~kBorrowed); }
-    void Release();
+    void Release()
+    {
+        if (m_p && !(m_p & kBorrowed))
+            FreeOwned();
+        m_p = 0;
+    }
+    void FreeOwned();
 
     std::uintptr_t m_p = 0;
 };

@@ -1,9 +1,11 @@
 #include "base/ByteString.h"
+#include "base/TextArena.h"
 
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <utility>
+#include <vector>
 
 TEST(ByteString, EmptyIsANullPointerAndAllZeroBytes)
 {
@@ -50,4 +52,26 @@ TEST(ByteString, BorrowedTextLeavesItsBlockAloneAndCopiesOut)
     EXPECT_EQ(copy.View(), "hello");
     EXPECT_NE(copy.Data(), block + 4);
     EXPECT_TRUE(ByteString::Borrow(block + 9).Empty());
+}
+
+TEST(TextArena, KeepsTextsThatOutliveTheirSourceAcrossChunks)
+{
+    TextArena arena;
+    std::vector<ByteString> texts;
+    const std::string big(3 << 20, 'x');  // larger than a chunk
+    for (int i = 0; i < 50000; ++i) {
+        std::string source = "text " + std::to_string(i);
+        texts.push_back(arena.Keep(source));
+    }
+    texts.push_back(arena.Keep(big));
+    texts.push_back(arena.Keep(std::string_view("cut\0here", 8)));
+    texts.push_back(arena.Keep(""));
+    EXPECT_EQ(texts[0].View(), "text 0");
+    EXPECT_EQ(texts[49999].View(), "text 49999");
+    EXPECT_EQ(texts[50000].Length(), big.size());
+    EXPECT_EQ(texts[50001].View(), "cut");
+    EXPECT_TRUE(texts[50002].Empty());
+    const ByteString copy = texts[1];
+    texts.clear();  // borrowed texts leave the arena alone
+    EXPECT_EQ(copy.View(), "text 1");
 }

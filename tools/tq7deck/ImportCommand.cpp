@@ -64,7 +64,7 @@ std::string InputName(const std::string& input) { return input == "-" ? "<stdin>
 
 // Fills the editor's working list the way typing the items in would, so
 // that saving goes through the editor's own full save.
-bool ReadRows(const ImportJob& job, DrillDocument& doc, Console& io)
+bool ReadRows(const ImportJob& job, DrillDocument& doc, TextArena& texts, Console& io)
 {
     std::string bytes, reason;
     if (!ReadWholeFile(job.input, bytes, reason)) {
@@ -72,7 +72,7 @@ bool ReadRows(const ImportJob& job, DrillDocument& doc, Console& io)
         return false;
     }
     ImportReport report;
-    if (!ImportRows(bytes, job.dialect, doc, report)) {
+    if (!ImportRows(bytes, job.dialect, doc, texts, report)) {
         io.err << InputName(job.input) << ":" << report.error.line << ": " << report.error.message << "\n";
         return false;
     }
@@ -102,11 +102,12 @@ int RunImport(const CommandLine& line, Console& io)
         io.err << error << "\n";
         return kExitFailed;
     }
+    TextArena texts;  // first: the document's texts borrow from it
     DrillDocument doc;
     doc.AllocateArrays();
     doc.Reset();
     doc.ResetEditCopy();
-    return ReadRows(job, doc, io) && SaveDeck(job, doc, io) ? kExitOk : kExitFailed;
+    return ReadRows(job, doc, texts, io) && SaveDeck(job, doc, io) ? kExitOk : kExitFailed;
 }
 
 } // namespace

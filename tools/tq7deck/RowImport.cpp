@@ -33,7 +33,10 @@ bool ParseBookmark(std::string_view text, int& bookmark)
 
 class RowImporter {
 public:
-    RowImporter(DrillDocument& doc, ImportReport& report) : m_doc(doc), m_report(report) {}
+    RowImporter(DrillDocument& doc, TextArena& texts, ImportReport& report)
+        : m_doc(doc), m_texts(texts), m_report(report)
+    {
+    }
 
     bool Run(DelimitedReader& reader);
 
@@ -48,6 +51,7 @@ private:
     bool Fail(long line, std::string message);
 
     DrillDocument& m_doc;
+    TextArena& m_texts;
     ImportReport& m_report;
     ColumnMap m_columns;
 };
@@ -81,8 +85,8 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
         if (!TakePart(parts, m_columns.PartOf(c), fields[c], line))
             return false;
     ++m_report.rows;
-    m_doc.InsertItem(m_report.rows, Item{ByteString(parts.texts[0]), ByteString(parts.texts[1]),
-                                         ByteString(parts.texts[2]), ByteString(parts.texts[3]), parts.bookmark});
+    m_doc.InsertItem(m_report.rows, Item{m_texts.Keep(parts.texts[0]), m_texts.Keep(parts.texts[1]),
+                                         m_texts.Keep(parts.texts[2]), m_texts.Keep(parts.texts[3]), parts.bookmark});
     return true;
 }
 
@@ -107,8 +111,8 @@ bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text
 
 } // namespace
 
-bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, ImportReport& report)
+bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report)
 {
     DelimitedReader reader(bytes, dialect);
-    return RowImporter(doc, report).Run(reader);
+    return RowImporter(doc, texts, report).Run(reader);
 }

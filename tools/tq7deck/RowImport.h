@@ -2,6 +2,7 @@
 
 #include "DelimitedReader.h"
 
+#include "base/TextArena.h"
 #include "document/DrillDocument.h"
 
 #include <string_view>
@@ -16,7 +17,8 @@ struct ImportReport {
 };
 
 // Reads the table in `bytes` and appends one item per row to the editor's
-// working list of `doc` (which must be freshly reset). Stops at the first
-// fault: an unreadable row, a text over 2,000 characters, a bookmark flag
-// other than 0 or 1, or more rows than a deck holds.
-bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, ImportReport& report);
+// working list of `doc` (which must be freshly reset), its texts kept in
+// `texts`, which must outlive the document. Stops at the first fault: an
+// unreadable row, a text over 2,000 characters, a bookmark flag other than 0
+// or 1, or more rows than a deck holds.
+bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report);
