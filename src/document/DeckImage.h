@@ -5,7 +5,6 @@
 #include "document/DeckLayout.h"
 
 #include <array>
-#include <memory>
 #include <string>
 #include <vector>
 

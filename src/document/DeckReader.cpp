@@ -2,6 +2,7 @@
 #include "document/DeckImage.h"
 #include "document/DeckLayout.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>

@@ -3,7 +3,10 @@
 #include "document/SafeFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace {

@@ -3,7 +3,6 @@
 #include "base/ByteString.h"
 #include "base/ZeroArray.h"
 
-#include <memory>
 
 inline constexpr int kMaxItems = 1000000;
 
