@@ -3,6 +3,7 @@
 #include "controls/ABEdit.h"
 #include "controls/SpinPosEdit.h"
 #include "drill/DrillEngine.h"
+#include "mainwnd/MainRegions.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 
@@ -12,7 +13,7 @@
 // The main window: the drill's window on the platform layer. It turns window
 // events into engine operations, carries out the engine's requests (texts,
 // focus, timers, painting) and owns the ways a deck comes and goes.
-class CTQ7Dlg : public CDialog, public DrillEngine {
+class CTQ7Dlg : public CDialog, public DrillEngine, public MainRegions, public MainPointerState {
 public:
     CTQ7Dlg();
     ~CTQ7Dlg() override;
@@ -46,11 +47,17 @@ public:
     // 10-point MS Gothic, for the six entry boxes.
     CFont m_font;
 
-    // Regions in panel coordinates (origin at client (11, 6)).
+    // Panel coordinates have their origin at this client point.
     static constexpr CPoint kPanelOrigin{11, 6};
-    CRect m_rcPanel{0, 0, 751, 233};
-    CRect m_rcBackground{0, 0, 773, 255};  // client coordinates
-    CRect m_rcLoadProgress{309, 96, 442, 105};
+
+    // Hover, pressed images and the two sliders; points in panel coordinates.
+    // flags: bit 0 button down at (x, y), bit 1 released, neither a move (or,
+    // from the full repaint, (0, 0, 0): place the thumb for the value).
+    void UpdateHover(int x, int y, bool bRestoreAll);
+    void TrackRangeSlider(unsigned flags, int x, int y);
+    void TrackPositionSlider(unsigned flags, int x, int y);
+    void RedrawRangeBar();
+    void RedrawPositionBar();
 
 protected:
     // DrillEngine's window.
