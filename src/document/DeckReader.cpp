@@ -1,6 +1,7 @@
 #include "document/DeckFile.h"
 #include "document/DeckImage.h"
 #include "document/DeckLayout.h"
+#include "document/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -283,7 +284,10 @@ DeckImagePtr ReadDeck(const std::string& path, DeckStatus& status, const LoadPro
         status = {DeckResult::CannotOpen, "This is not a deck file but a folder, a pipe or a device."};
         return nullptr;
     }
-    return DeckReader(fd.Get(), st.st_size, status).Read(progress);
+    DeckImagePtr image = DeckReader(fd.Get(), st.st_size, status).Read(progress);
+    if (image)
+        image->identity = IdentityOf(st, image->values[0]);
+    return image;
 }
 
 namespace {
@@ -310,6 +314,7 @@ void InstallItems(DrillDocument& doc, DeckImage& image, bool editor)
     for (int k = 0; k < deck::kValueCount; ++k)
         deck::HeaderField(doc, k, editor) = image.values[k];
     InstallLists(doc, image);
+    doc.m_diskDeck = image.identity;
     doc.AdoptStoredItems(image.sideA, image.sideB, image.bookmarks, image.textBlock);
 }
 
