@@ -6,13 +6,6 @@
 
 namespace {
 
-std::uint32_t ReadLength(const char* record)
-{
-    std::uint32_t v;
-    std::memcpy(&v, record, 4);
-    return v;
-}
-
 std::uintptr_t Allocate(std::string_view text)
 {
     if (text.empty())
@@ -40,14 +33,6 @@ ByteString& ByteString::operator=(const ByteString& other)
         m_p = p;
     }
     return *this;
-}
-
-ByteString ByteString::Borrow(const char* record)
-{
-    ByteString s;
-    if (ReadLength(record) != 0)
-        s.m_p = reinterpret_cast<std::uintptr_t>(record) | kBorrowed;
-    return s;
 }
 
 std::string_view ByteString::Record() const

@@ -35,7 +35,15 @@ public:
 
     // Adopts a text inside a block the caller keeps alive: `record` holds the
     // 4-byte little-endian length (below 2^31) and then the bytes.
-    static ByteString Borrow(const char* record);
+    static ByteString Borrow(const char* record)
+    {
+        ByteString s;
+        std::uint32_t length;
+        std::memcpy(&length, record, 4);
+        if (length != 0)
+            s.m_p = reinterpret_cast<std::uintptr_t>(record) | kBorrowed;
+        return s;
+    }
     // The number of bytes a text of `length` bytes takes in such a block.
     static constexpr std::size_t RecordSize(std::size_t length) { return 4 + length; }
 

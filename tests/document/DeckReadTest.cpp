@@ -101,6 +101,32 @@ TEST(DeckRead, TextsEndAtANulAndEmptyTextsAreEmpty)
     EXPECT_TRUE(doc->m_pSideA[1].Empty());
 }
 
+TEST(DeckRead, TextsEndAtTheirFirstNulWhereverItFalls)
+{
+    // Every length across two words, a NUL at every place or none; each text
+    // is followed by a length field full of zero bytes that must not count.
+    std::vector<std::string> texts;
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (std::size_t nul = 0; nul <= length; ++nul) {
+            std::string text(length, 'x');
+            if (nul < length)
+                text[nul] = '\0';
+            texts.push_back(text);
+        }
+    DeckBuilder builder;
+    for (const std::string& text : texts)
+        builder.Item(text, "b", text);
+    TempDir dir;
+    auto doc = LoadedDocument(builder.WriteTo(dir.Path("nuls.tq7")));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "length " << texts[i].size() << ", text " << i);
+        const std::string kept = texts[i].substr(0, texts[i].find('\0'));
+        EXPECT_EQ(doc->m_pSideA[2 * i].View(), kept);
+        EXPECT_EQ(doc->m_pSideA[2 * i + 1].View(), kept);
+        EXPECT_EQ(doc->m_pSideB[2 * i].View(), "b");
+    }
+}
+
 TEST(DeckRead, AnEmptyDeckHasEmptyRanges)
 {
     TempDir dir;
