@@ -21,18 +21,6 @@ std::size_t CharacterCount(std::string_view text)
     return n;
 }
 
-// Lines end at LF, CR LF or a lone CR.
-std::size_t LineCount(std::string_view text)
-{
-    // Every line but the last takes a byte for its end.
-    if (text.size() < kMaxTextLines)
-        return 1;
-    std::size_t n = 1;
-    for (std::size_t i = 0; i < text.size(); ++i)
-        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
-    return n;
-}
-
 bool ParseBookmark(std::string_view text, int& bookmark)
 {
     if (text.empty() || text == "0")
@@ -118,7 +106,8 @@ bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text
     const std::size_t n = CharacterCount(text);
     if (n > kMaxTextCharacters)
         return Fail(line, "a text of " + std::to_string(n) + " characters; at most 2,000 are allowed");
-    const std::size_t lines = LineCount(text);
+    // Every line but the last takes a byte for its end, so short texts need no count.
+    const std::size_t lines = text.size() < kMaxTextLines ? 1 : TextLineCount(text);
     if (lines > kMaxTextLines)
         return Fail(line, "a text of " + std::to_string(lines) + " lines; at most 100 are allowed");
     parts.texts[static_cast<int>(part)] = text;
@@ -126,6 +115,14 @@ bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text
 }
 
 } // namespace
+
+std::size_t TextLineCount(std::string_view text)
+{
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return n;
+}
 
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report)
 {

@@ -19,6 +19,9 @@ struct ImportReport {
     int rows = 0;
 };
 
+// The lines of a text; a line ends at LF, CR LF or a lone CR.
+std::size_t TextLineCount(std::string_view text);
+
 // Reads the table in `bytes` and appends one item per row to the editor's
 // working list of `doc` (which must be freshly reset), its texts kept in
 // `texts`, which must outlive the document. Stops at the first fault: an
