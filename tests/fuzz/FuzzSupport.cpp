@@ -57,7 +57,7 @@ std::string DescribeItem(const DrillDocument& doc, int slot)
 {
     return "{\"" + Escaped(doc.m_pSideA[2 * slot].View()) + "\", \"" + Escaped(doc.m_pSideB[2 * slot].View()) +
            "\", \"" + Escaped(doc.m_pSideA[2 * slot + 1].View()) + "\", \"" +
-           Escaped(doc.m_pSideB[2 * slot + 1].View()) + "\", " + std::to_string(doc.m_pBookmark[slot]) + "}";
+           Escaped(doc.m_pSideB[2 * slot + 1].View()) + "\", " + (doc.m_pBookmark[slot] != 0 ? "1" : "0") + "}";
 }
 
 } // namespace
@@ -148,4 +148,9 @@ void CheckSavedState(DrillDocument& doc, const std::string& path)
     CompareLists(doc.m_bm, back.m_bm, "bookmark");
     const std::string items = ItemDifference(doc, back);
     Require(items.empty(), "items read back differ: " + items);
+    // A deck made elsewhere may hold flags other than 1; they stay as they are.
+    for (int slot = 0; slot < doc.m_nCount; ++slot)
+        Require(doc.m_pBookmark[slot] == back.m_pBookmark[slot],
+                "bookmark flag of item " + std::to_string(slot + 1) + " saved as " +
+                    std::to_string(doc.m_pBookmark[slot]) + ", read back as " + std::to_string(back.m_pBookmark[slot]));
 }

@@ -24,8 +24,8 @@ inline void Require(bool ok, const std::string& what)
 std::string ScratchPath(const std::string& name);
 void WriteBytes(const std::string& path, std::string_view bytes);
 
-// The items of a document in file order, one text per part, for comparing
-// and for messages.
+// The items of a document in file order, one text per part and whether it
+// is bookmarked, for comparing and for messages.
 std::string DescribeItems(const DrillDocument& doc);
 // Empty when both documents hold the same items; otherwise which differs.
 std::string ItemDifference(const DrillDocument& a, const DrillDocument& b);
