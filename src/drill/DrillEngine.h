@@ -259,6 +259,7 @@ private:
     void FinishRangeEdit(bool staySelecting);
     void FinishRangeMove();
     void JumpSelection(int value);
+    void KeepBookmarkBlockLength();
 
     // Search.
     int SearchedSide() const;

@@ -40,6 +40,12 @@ const ErrorCase kImportErrors[] = {
      "@/w.csv:2: a field holds a NUL byte, which a text cannot hold"},
     {"a bookmark flag that is not 0 or 1", "a,b,,,yes\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
      "@/w.csv:1: the bookmark column holds \"yes\" (use 0 or 1)"},
+    {"a bookmark field over two lines is shown escaped", "a,b,c,d,\"1\n2\"\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
+     "@/w.csv:1: the bookmark column holds \"1\\x0d\\x0a2\" (use 0 or 1)"},
+    {"a long bookmark field is cut", "a,b,c,d," + Repeat("語", 41) + "\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
+     "@/w.csv:1: the bookmark column holds \"" + Repeat("語", 40) + "...\" (use 0 or 1)"},
+    {"a text over 100 lines", "ok,ok\nx,\"" + Repeat("l\n", 100) + "l\"\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
+     "@/w.csv:2: a text of 101 lines; at most 100 are allowed"},
     {"a text over 2,000 characters", "ok,ok\nx," + Repeat("語", 2001) + "\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
      "@/w.csv:2: a text of 2001 characters; at most 2,000 are allowed"},
     {"an unknown separator", "#separator:colon\na:b\n", {"import", "@/w.csv", "-o", "@/d.tq7"},
@@ -63,6 +69,8 @@ const ErrorCase kImportErrors[] = {
     {"too many operands", "", {"import", "a", "b", "-o", "@/d.tq7"},
      "tq7deck import: too many operands; see tq7deck import --help"},
     {"an unknown command", "", {"convert", "x"}, "tq7deck: unknown command \"convert\"; see tq7deck --help"},
+    {"an unknown command over two lines", "", {"con\nvert"},
+     "tq7deck: unknown command \"con\\x0avert\"; see tq7deck --help"},
     {"no command", "", {}, "tq7deck: no command given; see tq7deck --help"},
 };
 

@@ -11,6 +11,10 @@
 // holds the delimiter, a quote or a line break, and the first field of a row
 // also when it starts with '#' or a byte-order mark, so that every row reads
 // back as it was written.
+// The first line of a table whose texts hold line breaks other than CR LF:
+// it tells the import to keep them byte for byte.
+inline constexpr std::string_view kKeepLineBreaksLine = "#linebreaks:kept\n";
+
 class DelimitedWriter {
 public:
     DelimitedWriter(Dialect dialect, std::string& out);

@@ -1,6 +1,8 @@
+#include "ByteScan.h"
 #include "Command.h"
 #include "DeckSource.h"
 #include "DelimitedWriter.h"
+#include "Printable.h"
 
 #include "document/SafeFile.h"
 
@@ -15,10 +17,31 @@ constexpr std::size_t kFlushSize = 1 << 20;
 
 using Flush = std::function<bool(std::string_view bytes)>;
 
+// A lone LF or CR (from a deck made outside the program) would come back as
+// CR LF, which is how an import stores line breaks unless told otherwise.
+bool HasBareLineBreak(std::string_view text)
+{
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); (p = FindAnyOf(p, end, {'\r', '\n', '\r', '\n'})) < end; p += 2)
+        if (*p == '\n' || p + 1 == end || p[1] != '\n')
+            return true;
+    return false;
+}
+
+bool DeckHasBareLineBreak(const DrillDocument& doc)
+{
+    for (int slot = 0; slot < 2 * doc.m_nCount; ++slot)
+        if (HasBareLineBreak(doc.m_pSideA[slot].View()) || HasBareLineBreak(doc.m_pSideB[slot].View()))
+            return true;
+    return false;
+}
+
 bool WriteRows(const DrillDocument& doc, Dialect dialect, const Flush& flush)
 {
     std::string buffer;
     buffer.reserve(kFlushSize + (1 << 16));
+    if (DeckHasBareLineBreak(doc))
+        buffer += kKeepLineBreaksLine;
     DelimitedWriter writer(dialect, buffer);
     for (int i = 0; i < doc.m_nCount; ++i) {
         const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
@@ -60,7 +83,7 @@ bool ChooseDialect(const CommandLine& line, Dialect& dialect, std::string& error
 {
     dialect = DialectForPath(line.Value("-o"));
     if (line.Has("--format") && !DialectFromName(line.Value("--format"), dialect)) {
-        error = "tq7deck export: unknown format \"" + line.Value("--format") + "\" (use tsv or csv)";
+        error = "tq7deck export: unknown format \"" + ShortPrintable(line.Value("--format")) + "\" (use tsv or csv)";
         return false;
     }
     return true;
@@ -89,7 +112,9 @@ const Command kExportCommand = {
     "five columns: main entry A, main entry B, support entry A, support entry B\n"
     "and the bookmark flag (0 or 1). Fields that hold the delimiter, a double\n"
     "quote or a line break are put in double quotes, with quotes doubled; line\n"
-    "breaks inside texts are kept as they are (CR LF).\n\n"
+    "breaks inside texts are written as they are stored. When a text holds a\n"
+    "line break other than CR LF, the table starts with a \"#linebreaks:kept\"\n"
+    "line, so that import gives back every byte.\n\n"
     "options:\n"
     "  --format tsv|csv  tab- or comma-separated (default: csv when FILE ends\n"
     "                    in .csv, else tsv)\n"

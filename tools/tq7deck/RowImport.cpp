@@ -1,6 +1,7 @@
 #include "RowImport.h"
 
 #include "ColumnMap.h"
+#include "Printable.h"
 
 #include "base/MultiByte.h"
 
@@ -101,15 +102,27 @@ bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text
     }
     if (part == ItemPart::Bookmark)
         return ParseBookmark(text, parts.bookmark) ||
-               Fail(line, "the bookmark column holds \"" + std::string(text) + "\" (use 0 or 1)");
+               Fail(line, "the bookmark column holds \"" + ShortPrintable(text) + "\" (use 0 or 1)");
     const std::size_t n = CharacterCount(text);
     if (n > kMaxTextCharacters)
         return Fail(line, "a text of " + std::to_string(n) + " characters; at most 2,000 are allowed");
+    // Every line but the last takes a byte for its end, so short texts need no count.
+    const std::size_t lines = text.size() < kMaxTextLines ? 1 : TextLineCount(text);
+    if (lines > kMaxTextLines)
+        return Fail(line, "a text of " + std::to_string(lines) + " lines; at most 100 are allowed");
     parts.texts[static_cast<int>(part)] = text;
     return true;
 }
 
 } // namespace
+
+std::size_t TextLineCount(std::string_view text)
+{
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return n;
+}
 
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report)
 {
