@@ -248,7 +248,8 @@ void CTQ7Dlg::UpdatePositionText(int bRepaintOnly)
         return;
     const int item = m_doc.m_set.m_bBookmarkList ? m_doc.m_pBookmarkItems[m_doc.m_bm.nSel - 1] : m_doc.m_main.nSel;
     m_strText1014 = std::to_string(item);
-    PushTexts();
+    // The entry boxes already hold their texts: every change pushes them.
+    m_editPosition.SetWindowText(m_strText1014);
     m_editPosition.SetSel(0, -1);
     m_editPosition.SetSel(-1, 0);
 }
