@@ -3,6 +3,9 @@
 #include "controls/ABEdit.h"
 #include "controls/SpinPosEdit.h"
 #include "drill/DrillEngine.h"
+#include "mainwnd/HitTest.h"
+#include "mainwnd/KeyTable.h"
+#include "mainwnd/MainMenus.h"
 #include "mainwnd/MainRegions.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
@@ -59,6 +62,22 @@ public:
     void RedrawRangeBar();
     void RedrawPositionBar();
 
+    // Mouse, keys, popup menus and commands: TQ7DlgMouse.cpp, TQ7DlgKeys.cpp,
+    // TQ7DlgMenus.cpp, TQ7DlgCommands.cpp. The decisions are the plain
+    // functions of HitTest, KeyTable and MainMenus.
+    void OnLButtonDown(unsigned nFlags, CPoint point) override;
+    void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnLButtonUp(unsigned nFlags, CPoint point) override;
+    void OnRButtonDown(unsigned nFlags, CPoint point) override;
+    void OnRButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnRButtonUp(unsigned nFlags, CPoint point) override;
+    void OnMouseMove(unsigned nFlags, CPoint point) override;
+    bool OnMouseWheel(unsigned nFlags, short zDelta, CPoint pt) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
+    // menu, which then stands at its mark instead of the pointer.
+    void ShowMenu(MainMenu menu, bool bAtMark = false);
+
 protected:
     // DrillEngine's window.
     void PushTexts() override;
@@ -86,6 +105,21 @@ private:
     void SaveAndRelease();
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
+
+    // Input, by concern.
+    static CPoint PanelPoint(CPoint ptClient);
+    void LeftPress(CPoint pt);
+    void PressRangeBar(const Press& press, CPoint pt);
+    void PressPositionBar(const Press& press, CPoint pt);
+    void LeftRelease(unsigned code, CPoint pt);
+    bool EndDrag(unsigned code, CPoint pt);
+    void RunLeftAction(unsigned code);
+    void RightPress(CPoint pt, bool bForeground);
+    void RunRightAction(unsigned code);
+    void DragThumb(CPoint pt);
+    void EndButton(CPoint pt);
+    bool StepOutOfLine(int d);
+    void RunKeyAction(const KeyAction& action);
 
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
     std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
