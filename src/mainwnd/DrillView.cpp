@@ -22,19 +22,37 @@ bool DrillView::RowPending(int row) const
 
 DrillView ViewOf(const DrillEngine& e)
 {
+    const DrillDocument& doc = e.m_doc;
     DrillView v;
-    v.set = e.m_doc.m_set;
-    v.bFileOpen = !e.m_doc.m_strPath.empty();
-    v.bSearchList = e.m_doc.m_bSearchList != 0;
-    v.bAutoPlay = e.m_bAutoPlay != 0;
-    v.bAutoPlaySuspended = e.m_bAutoPlaySuspended != 0;
-    v.bAutoAlternate = e.m_bAutoAlternate != 0;
-    v.bAnswersShown = e.m_bAnswersShown != 0;
-    v.bSupportsShown = e.m_bSupportsShown != 0;
-    v.bPositionSlider = e.m_bPositionSlider != 0;
+    v.set = doc.m_set;
+    v.bFileOpen = !doc.m_strPath.empty();
+    v.bTitle = !doc.m_strTitle.empty();
+    v.bSearchList = doc.m_bSearchList;
+    v.nActiveCount = *e.m_pActiveCount;
+    v.nSel = *e.m_pSel;
+    v.nPos = *e.m_pPos;
+    v.nStart = *e.m_pStart;
+    v.nEnd = *e.m_pEnd;
+    v.nOrderPos = *e.m_pOrderPos;
+    v.nSearchEnd = doc.m_search.nEnd;
     v.nShown = e.m_nShown;
+    v.nRevealed = e.m_nRevealed;
+    v.nAnswerShownRows = e.m_nAnswerShownRows;
+    v.nSupportShownRows = e.m_nSupportShownRows;
+    v.bAnswersShown = e.m_bAnswersShown;
+    v.bSupportsShown = e.m_bSupportsShown;
     v.nCircleRows = e.m_nCircleRows;
     v.nCrossRows = e.m_nCrossRows;
     v.nDashRows = e.m_nDashRows;
+    v.bPositionSlider = e.m_bPositionSlider;
+    v.bAutoPlay = e.m_bAutoPlay;
+    v.bAutoPlaySuspended = e.m_bAutoPlaySuspended;
+    v.bAutoAlternate = e.m_bAutoAlternate;
+    v.nBmSel = doc.m_bm.nSel;
+    v.aShown = e.m_aShown;
+    for (int k = 0; k < 3 && k < e.m_nShown; ++k) {
+        const int item = e.m_aShown[k];
+        v.aBookmarked[k] = item >= 1 && item <= doc.m_nCount && doc.m_pBookmark[item - 1] != 0;
+    }
     return v;
 }

@@ -50,7 +50,7 @@ KeyAction Backspace(const KeyInput& key, const DrillView& v)
     int row = 0;
     if (!BoxPlace(key.nFocus, bColumnA, row) || !Answering(bColumnA, v))
         return kPass;
-    const int shown = key.nAnswerShownRows | key.nSupportShownRows | v.nCircleRows | v.nDashRows;
+    const int shown = v.nAnswerShownRows | v.nSupportShownRows | v.nCircleRows | v.nDashRows;
     return (shown & (1 << row)) ? Do(KeyOp::kReopenRow, row + 1) : kPass;
 }
 

@@ -47,8 +47,6 @@ struct KeyInput {
     bool bShift = false;
     int nFocus = 0;  // a control id, DrillEngine::kFocusNone or kFocusOther
     bool bButtonHeld = false;
-    int nAnswerShownRows = 0;  // rows showing their answer, for Backspace
-    int nSupportShownRows = 0;
 };
 
 KeyAction KeyActionFor(const KeyInput& key, const DrillView& v);

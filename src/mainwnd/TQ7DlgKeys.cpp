@@ -15,8 +15,6 @@ bool CTQ7Dlg::PreTranslateMessage(MSG* pMsg)
     key.bShift = KeyDown(VK_SHIFT);
     key.nFocus = FocusedControl();
     key.bButtonHeld = m_nPressed != 0 || m_nRightPressed != 0;
-    key.nAnswerShownRows = m_nAnswerShownRows;
-    key.nSupportShownRows = m_nSupportShownRows;
     const KeyAction action = KeyActionFor(key, ViewOf(*this));
     if (action.op == KeyOp::kPass)
         return CDialog::PreTranslateMessage(pMsg);

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -229,6 +230,12 @@ void ProcessEvents(int ms)
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (timer.elapsed() < ms);
+}
+
+bool SaveWindowImage(CWnd& window, const std::string& path)
+{
+    QWidget* pWidget = window.Widget();
+    return pWidget && pWidget->grab().save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace PlatformTesting

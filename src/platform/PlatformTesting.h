@@ -34,6 +34,10 @@ void CloseWindow(CDialog& dialog);
 // Runs `action` from the event loop after `ms` milliseconds, e.g. while a
 // modal window runs, once the innermost modal window is active.
 void RunLater(int ms, std::function<void()> action);
+// Writes what the window shows, its controls included, to a PNG file;
+// false when the file cannot be written.
+bool SaveWindowImage(CWnd& window, const std::string& path);
+
 // Processes events for `ms` milliseconds.
 void ProcessEvents(int ms = 0);
 

@@ -168,9 +168,9 @@ TEST(KeyTable, Backspace)
     DrillView v = Open(2);  // side A asks, column B answers
     KeyInput key = Key(VK_BACK, false, false, B2);
     EXPECT_EQ(KeyActionFor(key, v), kPass);  // nothing shown: the box deletes
-    key.nAnswerShownRows = 2;
+    v.nAnswerShownRows = 2;
     EXPECT_EQ(KeyActionFor(key, v), Do(KeyOp::kReopenRow, 2));
-    key.nAnswerShownRows = 0;
+    v.nAnswerShownRows = 0;
     v.nCircleRows = 2;
     EXPECT_EQ(KeyActionFor(key, v), Do(KeyOp::kReopenRow, 2));
     key.nFocus = A2;  // the question column
