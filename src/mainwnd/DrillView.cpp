@@ -2,6 +2,24 @@
 
 #include "drill/DrillEngine.h"
 
+bool DrillView::OnlySide(int side) const
+{
+    const bool single = List() ? (side == 1 ? set.m_bSingleA : set.m_bSingleB)
+                               : (side == 1 ? set.m_bLineSingleA : set.m_bLineSingleB);
+    return single && !Selecting();
+}
+
+bool DrillView::AnswerColumnIsA() const
+{
+    return set.m_bLineSingleA || (!set.m_bLineSingleB && set.m_nQuestionSide == 2);
+}
+
+bool DrillView::RowPending(int row) const
+{
+    const int bit = 1 << (row - 1);
+    return (nCrossRows & bit) || !((nCircleRows | nDashRows) & bit);
+}
+
 DrillView ViewOf(const DrillEngine& e)
 {
     const DrillDocument& doc = e.m_doc;
@@ -27,6 +45,9 @@ DrillView ViewOf(const DrillEngine& e)
     v.nCrossRows = e.m_nCrossRows;
     v.nDashRows = e.m_nDashRows;
     v.bPositionSlider = e.m_bPositionSlider;
+    v.bAutoPlay = e.m_bAutoPlay;
+    v.bAutoPlaySuspended = e.m_bAutoPlaySuspended;
+    v.bAutoAlternate = e.m_bAutoAlternate;
     v.nBmSel = doc.m_bm.nSel;
     v.aShown = e.m_aShown;
     for (int k = 0; k < 3 && k < e.m_nShown; ++k) {

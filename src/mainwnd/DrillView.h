@@ -31,12 +31,22 @@ struct DrillView {
     int nCrossRows = 0;
     int nDashRows = 0;
     int bPositionSlider = 0;
+    int bAutoPlay = 0;
+    int bAutoPlaySuspended = 0;
+    int bAutoAlternate = 0;
     int nBmSel = 1;                  // the bookmark list's selection cursor
     std::array<int, 3> aShown{};     // item numbers of the rows
     std::array<int, 3> aBookmarked{};  // the row's item carries a bookmark
 
     bool Selecting() const { return set.m_bSelectionMode != 0; }
     int Mode() const { return set.m_nDrillMode; }
+    bool List() const { return set.m_nDrillMode == 1; }
+    // Side A (1) or B (2) is shown alone, outside selection mode.
+    bool OnlySide(int side) const;
+    // Column A takes the answers: line memorization of A, or side B asks.
+    bool AnswerColumnIsA() const;
+    // Row 1..3 is wrong or not yet answered.
+    bool RowPending(int row) const;
     // The range walked: the hits while searching, else the active list's.
     int S0() const { return bSearchList ? 1 : nStart; }
     int S1() const { return bSearchList ? nSearchEnd : nEnd; }

@@ -149,30 +149,6 @@ void CTQ7Dlg::OnSysCommand(unsigned nID)
     }
 }
 
-// Commands that reach the window without the popup menus yet.
-void CTQ7Dlg::OnCommand(unsigned nID)
-{
-    switch (nID) {
-    case ID_CLOSE_FILE:
-        CloseFile();
-        break;
-    case ID_OPEN:
-        OpenFile();
-        break;
-    case ID_NEW_FILE:
-        OpenEditor(1);
-        break;
-    case ID_EDIT:
-        OpenEditor(m_doc.m_strPath.empty() ? 1 : 0);
-        break;
-    case ID_EXIT:
-        Exit();
-        break;
-    default:
-        break;
-    }
-}
-
 void CTQ7Dlg::OnTimer(int nIDEvent)
 {
     TimerTick(nIDEvent);

@@ -5,6 +5,9 @@
 #include "drill/DrillEngine.h"
 #include "mainwnd/DrillView.h"
 #include "mainwnd/EntryLayout.h"
+#include "mainwnd/HitTest.h"
+#include "mainwnd/KeyTable.h"
+#include "mainwnd/MainMenus.h"
 #include "mainwnd/MainRegions.h"
 #include "mainwnd/PanelLayout.h"
 #include "platform/DC.h"
@@ -65,6 +68,21 @@ public:
     void RedrawRangeBar();
     void RedrawPositionBar();
 
+    // Mouse, keys, popup menus and commands: TQ7DlgMouse.cpp, TQ7DlgKeys.cpp,
+    // TQ7DlgMenus.cpp, TQ7DlgCommands.cpp. The decisions are the plain
+    // functions of HitTest, KeyTable and MainMenus.
+    void OnLButtonDown(unsigned nFlags, CPoint point) override;
+    void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnLButtonUp(unsigned nFlags, CPoint point) override;
+    void OnRButtonDown(unsigned nFlags, CPoint point) override;
+    void OnRButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnRButtonUp(unsigned nFlags, CPoint point) override;
+    void OnMouseMove(unsigned nFlags, CPoint point) override;
+    bool OnMouseWheel(unsigned nFlags, short zDelta, CPoint pt) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
+    // menu, which then stands at its mark instead of the pointer.
+    void ShowMenu(MainMenu menu, bool bAtMark = false);
     // Painting, entry boxes, sliders and hover (TQ7DlgPaint, TQ7DlgEntries,
     // TQ7DlgHover). The boxes are chosen by flag bits: 1015, 1010, 1011,
     // 1004, 1012, 1013 from bit 0.
@@ -106,6 +124,20 @@ private:
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
 
+    // Input, by concern.
+    static CPoint PanelPoint(CPoint ptClient);
+    void LeftPress(CPoint pt);
+    void PressRangeBar(const Press& press, CPoint pt);
+    void PressPositionBar(const Press& press, CPoint pt);
+    void LeftRelease(unsigned code, CPoint pt);
+    bool EndDrag(unsigned code, CPoint pt);
+    void RunLeftAction(unsigned code);
+    void RightPress(CPoint pt, bool bForeground);
+    void RunRightAction(unsigned code);
+    void DragThumb(CPoint pt);
+    void EndButton(CPoint pt);
+    bool StepOutOfLine(int d);
+    void RunKeyAction(const KeyAction& action);
     // The full repaint, step by step, into the offscreen panel.
     void ShowBackground();
     void ShowPanel(CDC& dcPanel);

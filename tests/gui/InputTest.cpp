@@ -1,0 +1,219 @@
+#include "MainWindowFixture.h"
+
+#include "platform/Keys.h"
+#include "platform/Menu.h"
+#include "res/Resource.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace PlatformTesting;
+
+// A client point inside a panel region.
+CPoint At(const CRect& rc)
+{
+    return {rc.left + 2 + CTQ7Dlg::kPanelOrigin.x, rc.top + 2 + CTQ7Dlg::kPanelOrigin.y};
+}
+
+void Click(CTQ7Dlg& dlg, CPoint pt)
+{
+    SendMouse(dlg, Mouse::LeftDown, pt, MK_LBUTTON);
+    SendMouse(dlg, Mouse::LeftUp, pt);
+}
+
+void RightClick(CTQ7Dlg& dlg, CPoint pt)
+{
+    SendMouse(dlg, Mouse::RightDown, pt, MK_RBUTTON);
+    SendMouse(dlg, Mouse::RightUp, pt);
+}
+
+// The main window on a deck of `n` items, its first page shown.
+struct InputFixture : testing::Test {
+    void Run(int n, const std::function<void()>& body)
+    {
+        path = WriteDeck(dir, "input.tq7", n);
+        dlg.m_doc.m_strPath = path;
+        RunMainWindow(dlg, [&] {
+            ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+            body();
+        });
+    }
+    int Pos() const { return dlg.m_doc.m_main.nPos; }
+
+    TempDir dir;
+    std::string path;
+    TestMainDlg dlg;
+};
+
+TEST_F(InputFixture, NextActsOnlyWhenReleasedOverIt)
+{
+    Run(30, [&] {
+        const CPoint next = At(dlg.m_rcNextButton);
+        const CPoint away = At(dlg.m_rcExitButton);
+        SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
+        EXPECT_TRUE(dlg.HasCapture());
+        SendMouse(dlg, Mouse::Move, away, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, away);
+        EXPECT_EQ(Pos(), 1);
+        EXPECT_EQ(dlg.m_nPressed, 0);
+
+        SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
+        SendMouse(dlg, Mouse::Move, away, MK_LBUTTON);
+        SendMouse(dlg, Mouse::Move, next, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, next);
+        EXPECT_EQ(Pos(), 4);
+    });
+}
+
+TEST_F(InputFixture, DoubleClickOnNextStepsTwice)
+{
+    Run(30, [&] {
+        const CPoint next = At(dlg.m_rcNextButton);
+        SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, next);
+        SendMouse(dlg, Mouse::LeftDblClk, next, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, next);
+        EXPECT_EQ(Pos(), 7);
+    });
+}
+
+TEST_F(InputFixture, KeysWaitWhileAButtonIsHeld)
+{
+    Run(30, [&] {
+        const CPoint next = At(dlg.m_rcNextButton);
+        SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
+        PressKey(dlg, VK_NEXT);
+        PressKey(dlg, 'S', true);
+        EXPECT_EQ(Pos(), 1);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bRandom, 0);
+        SendMouse(dlg, Mouse::LeftUp, next);
+        EXPECT_EQ(Pos(), 4);
+        PressKey(dlg, VK_NEXT);
+        EXPECT_EQ(Pos(), 7);
+    });
+}
+
+// Both buttons on row mark 2, in either order: the second item's bookmark
+// toggles once and no answer shows.
+TEST_F(InputFixture, ChordOnRowMarkTogglesTheBookmarkOnce)
+{
+    Run(9, [&] {
+        PressKey(dlg, 'U', true);  // TEST: the answers are hidden
+        const CPoint mark = At(dlg.m_rcRowMark[1]);
+        ASSERT_FALSE(dlg.m_rcRowMark[1].IsRectEmpty());
+        const int answers = dlg.m_nAnswerShownRows, supports = dlg.m_nSupportShownRows;
+        SendMouse(dlg, Mouse::LeftDown, mark, MK_LBUTTON);
+        SendMouse(dlg, Mouse::RightDown, mark, MK_LBUTTON | MK_RBUTTON);
+        SendMouse(dlg, Mouse::RightUp, mark, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, mark);
+        EXPECT_EQ(dlg.m_doc.m_pBookmark[1], 1);
+        EXPECT_EQ(dlg.m_nAnswerShownRows, answers);
+        EXPECT_EQ(dlg.m_nSupportShownRows, supports);
+
+        SendMouse(dlg, Mouse::RightDown, mark, MK_RBUTTON);
+        SendMouse(dlg, Mouse::LeftDown, mark, MK_LBUTTON | MK_RBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, mark, MK_RBUTTON);
+        SendMouse(dlg, Mouse::RightUp, mark);
+        EXPECT_EQ(dlg.m_doc.m_pBookmark[1], 0);
+        EXPECT_EQ(dlg.m_nAnswerShownRows, answers);
+        EXPECT_FALSE(dlg.HasCapture());
+
+        Click(dlg, mark);  // a left click alone turns the row's answer
+        EXPECT_EQ(dlg.m_doc.m_pBookmark[1], 0);
+        EXPECT_EQ(dlg.m_nAnswerShownRows ^ answers, 2);
+        EXPECT_EQ(dlg.m_nRowChord, 0);
+    });
+}
+
+TEST_F(InputFixture, WheelMovesTheSelectionInSelectionMode)
+{
+    Run(30, [&] {
+        const CPoint panel = At(dlg.m_rcNumberButton);
+        SendWheel(dlg, -120, panel);
+        EXPECT_EQ(Pos(), 2);
+        SendWheel(dlg, 120, panel);
+        EXPECT_EQ(Pos(), 1);
+        PressKey(dlg, 'P', true);  // selection mode
+        ASSERT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 1);
+        SendWheel(dlg, -120, panel);
+        SendWheel(dlg, -120, panel);
+        EXPECT_EQ(dlg.m_doc.m_main.nSel, 3);
+    });
+}
+
+TEST_F(InputFixture, MenusComeFromTheirRegionsAndRunTheirCommands)
+{
+    Run(30, [&] {
+        ScopedMenuHook menus(ID_AUTO_PLAY_2S);
+        RightClick(dlg, At(dlg.m_rcActionButton));
+        ASSERT_EQ(menus.Menus().size(), 1u);
+        EXPECT_EQ(menus.Menus()[0],
+                  (std::vector<std::string>{"166 1 sec. interval", "167 2 secs. interval", "168 5 secs. interval"}));
+        EXPECT_TRUE(dlg.HasTimer(DrillEngine::kTimerAutoPlay));
+        EXPECT_EQ(dlg.m_nAutoPlayInterval, 2000);
+        EXPECT_EQ(dlg.m_bAutoPlay, 1);
+        EXPECT_FALSE(dlg.HasCapture());
+
+        // Slid off before the release: no menu.
+        SendMouse(dlg, Mouse::RightDown, At(dlg.m_rcOpenButton), MK_RBUTTON);
+        SendMouse(dlg, Mouse::RightUp, At(dlg.m_rcEditButton));
+        EXPECT_EQ(menus.Menus().size(), 1u);
+    });
+}
+
+// A side menu suspends auto play; the next press in the window resumes it.
+TEST_F(InputFixture, SideMenuByShortcutStandsAtItsMarkAndSuspendsAutoPlay)
+{
+    Run(30, [&] {
+        dlg.StartAutoPlay(1000);
+        std::vector<CPoint> where;
+        ScopedMenuHook menus([&](const CMenu&, int x, int y) {
+            where.push_back({x, y});
+            return 0u;
+        });
+        PressKey(dlg, 'G', true);
+        ASSERT_EQ(menus.Menus().size(), 1u);
+        EXPECT_EQ(menus.Menus()[0][2], "136 Align center");
+        const CRect& mark = dlg.m_rcSideAMark;
+        EXPECT_EQ(where[0], dlg.ClientToScreen({mark.left + 11, mark.bottom + 6}));
+        EXPECT_EQ(dlg.m_bAutoPlay, 0);
+        EXPECT_EQ(dlg.m_bAutoPlaySuspended, 1);
+        EXPECT_FALSE(dlg.HasTimer(DrillEngine::kTimerAutoPlay));
+
+        SendMouse(dlg, Mouse::LeftDblClk, At(dlg.m_rcTextArea), MK_LBUTTON);  // not a resume
+        SendMouse(dlg, Mouse::LeftUp, At(dlg.m_rcTextArea));
+        EXPECT_EQ(dlg.m_bAutoPlay, 0);
+        Click(dlg, At(dlg.m_rcTextArea));
+        EXPECT_EQ(dlg.m_bAutoPlay, 1);
+        EXPECT_TRUE(dlg.HasTimer(DrillEngine::kTimerAutoPlay));
+    });
+}
+
+TEST_F(InputFixture, PositionBarShowsTheSliderThenDragsIt)
+{
+    Run(300, [&] {
+        const CRect bar = dlg.m_rcPositionBar;
+        Click(dlg, At({bar.right - 20, bar.top, bar.right, bar.bottom}));
+        EXPECT_EQ(dlg.m_bPositionSlider, 1);
+        EXPECT_EQ(Pos(), 1);  // the first click only shows the slider
+        Click(dlg, At({bar.right - 20, bar.top, bar.right, bar.bottom}));
+        EXPECT_EQ(Pos(), 11);  // beside the thumb: ten items on
+
+        const CPoint thumb = At(dlg.m_rcPositionThumb);
+        SendMouse(dlg, Mouse::LeftDown, thumb, MK_LBUTTON);
+        EXPECT_EQ(dlg.m_bDragging, 1);
+        SendMouse(dlg, Mouse::Move, {thumb.x + 150, thumb.y}, MK_LBUTTON);
+        SendMouse(dlg, Mouse::LeftUp, {thumb.x + 150, thumb.y + 40});
+        EXPECT_EQ(dlg.m_bDragging, 0);
+        EXPECT_GT(Pos(), 100);
+        EXPECT_EQ(dlg.m_nShownNumber, Pos());
+        const int dragged = Pos();
+
+        RightClick(dlg, At(bar));  // hides the slider again
+        EXPECT_EQ(dlg.m_bPositionSlider, 0);
+        EXPECT_EQ(Pos(), dragged);
+    });
+}
+
+}  // namespace
