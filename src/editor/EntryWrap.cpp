@@ -45,17 +45,6 @@ int CountLineWraps(std::string_view line, int nWidth, const TextWidth& width)
 
 }  // namespace
 
-std::size_t EntryCut(std::string_view text, int nMaxLines)
-{
-    int nBreaks = 0;
-    for (std::size_t at = 0; at < text.size(); ++at) {
-        if (text[at] != '\n' || ++nBreaks < nMaxLines)
-            continue;
-        return (at > 0 && text[at - 1] == '\r') ? at - 1 : at;
-    }
-    return std::string_view::npos;
-}
-
 int CountDisplayLines(std::string_view text, int nWidth, const TextWidth& width)
 {
     int nLines = 0;

@@ -2,16 +2,10 @@
 
 #include "editor/RowText.h"
 
-#include <cstddef>
 #include <string_view>
 
 // How the editor's entry edits wrap their text, predicted so that each edit
 // is sized to the lines it shows.
-
-// Where an entry is cut so that it keeps at most nMaxLines lines: before the
-// CR LF (or bare LF) that would open line nMaxLines + 1. npos when it has no
-// more lines than that.
-std::size_t EntryCut(std::string_view text, int nMaxLines);
 
 // The number of lines the entry shows in an edit nWidth pixels wide. A line
 // may reach nWidth less 4 pixels, or nWidth with a space at its end. It

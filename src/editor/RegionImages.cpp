@@ -120,3 +120,16 @@ int RegionImage(int nBit, bool bLit, const EditLook& look)
     }
     return 0;
 }
+
+int RowHighlightImage(int bInsertMode, int nEntryColumn, bool bSingleEntry, int bSupportMode)
+{
+    // [insert, number, side A, side B][pare, single][main, support]
+    static constexpr int kImages[4][2][2] = {
+        {{IDB_ROW_INSERT, IDB_ROW_INSERT_SUPPORT}, {IDB_ROW_INSERT_SINGLE, IDB_ROW_INSERT_SINGLE_SUPPORT}},
+        {{IDB_ROW_NUMBER, IDB_ROW_NUMBER_SUPPORT}, {IDB_ROW_NUMBER, IDB_ROW_NUMBER_SUPPORT}},
+        {{IDB_ROW_A, IDB_ROW_A_SUPPORT}, {IDB_ROW_SINGLE, IDB_ROW_SINGLE_SUPPORT}},
+        {{IDB_ROW_B, IDB_ROW_B_SUPPORT}, {IDB_ROW_SINGLE, IDB_ROW_SINGLE_SUPPORT}},
+    };
+    const int nState = bInsertMode ? 0 : 1 + std::clamp(nEntryColumn, 0, 2);
+    return kImages[nState][bSingleEntry ? 1 : 0][bSupportMode ? 1 : 0];
+}

@@ -19,3 +19,8 @@ int MarkLook(int nFocusedEdit, int idEntryEdit, int bSupportStep, int bSupportMo
 // normal image, or its lit one (under the pointer or pressed). 0 for a bit
 // that names no region.
 int RegionImage(int nBit, bool bLit, const EditLook& look);
+
+// The highlight of the current list row: the new item's place (insert
+// mode) or the column being modified, in the pare or the single-entry skin,
+// dark while the support entries are edited.
+int RowHighlightImage(int bInsertMode, int nEntryColumn, bool bSingleEntry, int bSupportMode);

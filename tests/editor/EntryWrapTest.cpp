@@ -14,14 +14,6 @@ int FixedWidth(std::string_view ch)
     return CharLength(ch.data(), ch.data() + ch.size()) == 1 ? 6 : 12;
 }
 
-std::string Lines(int n)
-{
-    std::string s;
-    for (int i = 1; i <= n; ++i)
-        s += (i > 1 ? "\r\n" : "") + std::to_string(i);
-    return s;
-}
-
 TEST(EntryWrap, CountsTheLinesTheEditShows)
 {
     // Width 64: a line may reach 60 pixels (10 letters), 64 ending in a space.
@@ -67,25 +59,6 @@ TEST(EntryWrap, AMultiByteCharacterThatOverflowsStartsTheLineAlone)
     // "defgh" after the space, so "日本語日本" fills the second line exactly.
     EXPECT_EQ(CountDisplayLines("abc defgh日本語日本", 64, FixedWidth), 2);
     EXPECT_EQ(CountDisplayLines("abc defghij本語日本", 64, FixedWidth), 3);  // "defghij" moves
-}
-
-TEST(EntryWrap, CutKeepsAtMostTheGivenLines)
-{
-    const struct {
-        std::string text;
-        std::size_t cut;
-    } cases[] = {
-        {Lines(100), std::string::npos},
-        {Lines(101), Lines(100).size()},
-        {Lines(150), Lines(100).size()},
-        {Lines(100) + "\n101", Lines(100).size()},  // a bare line feed
-        {Lines(100) + "\r\n", Lines(100).size()},   // an empty 101st line
-        {"", std::string::npos},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.text.size());
-        EXPECT_EQ(EntryCut(c.text, 100), c.cut);
-    }
 }
 
 }  // namespace

@@ -130,4 +130,21 @@ TEST(RegionImages, AMarkIsBlueOrDarkOnlyWhileItsEditHadTheFocus)
     EXPECT_EQ(MarkLook(1002, 1005, 0, 0), 0);
 }
 
+TEST(RegionImages, RowHighlightFollowsModeColumnAndSkin)
+{
+    const struct {
+        int bInsert, nColumn;
+        bool bSingle;
+        int bSupport, nImage;
+    } cases[] = {
+        {1, 0, false, 0, 313}, {1, 2, false, 1, 316}, {1, 1, true, 0, 356}, {1, 1, true, 1, 321},
+        {0, 0, false, 0, 315}, {0, 0, true, 1, 318},  {0, 1, false, 0, 314}, {0, 1, false, 1, 317},
+        {0, 2, false, 0, 358}, {0, 2, false, 1, 319}, {0, 1, true, 0, 357},  {0, 2, true, 1, 320},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nImage);
+        EXPECT_EQ(RowHighlightImage(c.bInsert, c.nColumn, c.bSingle, c.bSupport), c.nImage);
+    }
+}
+
 }  // namespace
