@@ -217,4 +217,62 @@ protected:
     virtual int RunSearchWindow(SearchRequest& request) = 0;
     // Lets a test put a failing writer under the full save.
     virtual SinkFilter SaveFilter() const { return {}; }
+
+private:
+    // Every operation the window calls first takes the texts the user typed
+    // into the members; the operations it runs in turn (and the focus
+    // reports they cause) work on those members.
+    class Action {
+    public:
+        explicit Action(EditorEngine& e);
+        ~Action() { --m_e.m_nActionDepth; }
+        Action(const Action&) = delete;
+        Action& operator=(const Action&) = delete;
+
+    private:
+        EditorEngine& m_e;
+    };
+    enum class Saved { Done, Cancelled, Failed };
+
+    int ItemCount() const { return m_pDoc->m_nEditCount; }
+    bool AtNewItem() const { return m_nCurrent == ItemCount() + 1; }
+    Item ItemAt(int p) const;
+    Item CurrentItem() const;
+    void Paint();
+    void UpdateCaption();
+    void Tell(const std::string& text);
+    int Ask(const std::string& text);
+    bool NumberFieldEmpty(const char* message);
+    void FocusEntryEdit();
+    void MarkModified();
+
+    // Items.
+    void StoreEdits();
+    void ShowEntries();
+    void LeaveSupportStep(int edit);
+    void RemoveCurrentItem();
+    void ReplaceItem(int p, Item item);
+    void EnterInEntryA();
+    void EnterInEntryB();
+    void StoreHeadings(int side);
+
+    // History.
+    void ClearHistory();
+    void StepBack();
+    void StepForward();
+    void ShowSavedState();
+
+    // Search.
+    SearchRequest SearchRequestFor() const;
+    int FindItem(const SearchRequest& request, int start) const;
+    void ShowFoundItem(int item, int side, int support);
+
+    // Files.
+    int EditLoadFile();
+    void SaveSettings();
+    Saved SaveTo(int askName);
+    bool AskToSave();
+    int OpenPath(const std::string* dropped);
+
+    int m_nActionDepth = 0;
 };
