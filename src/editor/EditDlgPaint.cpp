@@ -127,7 +127,7 @@ EditLook CEditDlg::Look() const
 // framed while its side enters support entries automatically.
 void CEditDlg::DrawRegion(CDC& dc, int nBit, bool bLit)
 {
-    const CRect& rc = RegionRect(nBit, ThumbRect());
+    const CRect rc = RegionRect(nBit, ThumbRect());
     CBitmap bitmap;
     if (rc.IsRectEmpty() || !bitmap.LoadBitmap(RegionImage(nBit, bLit, Look())))
         return;

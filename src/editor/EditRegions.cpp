@@ -59,12 +59,12 @@ void EditRegions::PlaceSideMarks(int bSingleEntryA, int bSingleEntryB)
     m_rcSideBMark = bSingleEntryA ? CRect{} : (bSingleEntryB ? m_rcSideAMarkHome : m_rcSideBMarkHome);
 }
 
-const CRect& EditRegions::PlaceRect(const Place& place, const CRect& rcThumb) const
+CRect EditRegions::PlaceRect(const Place& place, const CRect& rcThumb) const
 {
     return place.pRect ? place.pRect(*this) : rcThumb;
 }
 
-const CRect& EditRegions::RegionRect(int nBit, const CRect& rcThumb) const
+CRect EditRegions::RegionRect(int nBit, const CRect& rcThumb) const
 {
     for (const Place& place : kHoverOrder)
         if (place.nBit == nBit)

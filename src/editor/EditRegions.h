@@ -102,6 +102,6 @@ struct EditRegions {
     // The bit of the region at `pt`, 0 for none; rcThumb: where the thumb is.
     int RegionAt(CPoint pt, const CRect& rcThumb) const;
     // The rectangle of the region with this bit; rcThumb for the thumb.
-    const CRect& RegionRect(int nBit, const CRect& rcThumb) const;
-    const CRect& PlaceRect(const Place& place, const CRect& rcThumb) const;
+    CRect RegionRect(int nBit, const CRect& rcThumb) const;
+    CRect PlaceRect(const Place& place, const CRect& rcThumb) const;
 };

@@ -19,8 +19,8 @@ TEST(EditRegions, EveryBitHasOneRegionAndTheyDoNotOverlap)
     EXPECT_EQ(bits.size(), 32u);
     for (const R::Place& a : R::kHoverOrder)
         for (const R::Place& b : R::kHoverOrder) {
-            const CRect& ra = regions.PlaceRect(a, rcThumb);
-            const CRect& rb = regions.PlaceRect(b, rcThumb);
+            const CRect ra = regions.PlaceRect(a, rcThumb);
+            const CRect rb = regions.PlaceRect(b, rcThumb);
             const bool bOverlap = ra.left < rb.right && rb.left < ra.right && ra.top < rb.bottom && rb.top < ra.bottom;
             EXPECT_TRUE(a.nBit == b.nBit || !bOverlap) << a.nBit << " and " << b.nBit;
         }
