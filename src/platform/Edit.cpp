@@ -5,6 +5,7 @@
 #include "platform/EditWidgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QRegularExpressionValidator>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -298,6 +299,16 @@ void CEdit::GetSel(int& nStart, int& nEnd) const
     const QTextCursor cursor = m_pImpl->pText->textCursor();
     nStart = cursor.selectionStart();
     nEnd = cursor.selectionEnd();
+}
+
+void CEdit::Paste()
+{
+    if (!IsWindow() || IsReadOnly())
+        return;
+    if (m_pImpl->pText)
+        m_pImpl->pText->paste();
+    else
+        static_cast<FieldLineEdit*>(m_pImpl->pLine)->InsertLimited(QGuiApplication::clipboard()->text());
 }
 
 void CEdit::ShowCaret()
