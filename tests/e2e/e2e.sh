@@ -109,6 +109,7 @@ e2e_start_display() {
   openbox >"$E2E_OUT/openbox.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_wait_for 10 e2e_wm_running || e2e_fail "openbox did not start"
+  e2e_park
 }
 
 e2e_wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
@@ -195,14 +196,60 @@ e2e_geometry() {
 
 e2e_caption() { xdotool getwindowname "${1:-$WIN}"; }
 
-# Pointer actions at panel coordinates of window WIN.
+# Pointer actions at panel coordinates of window WIN. A click then parks
+# the pointer in the screen's corner, so that no hover image stands in later
+# screenshots; press, move and release leave it where they put it.
 e2e_move() {
   e2e_geometry
   xdotool mousemove --sync $((CLIENT_X + PANEL_X + $1)) $((CLIENT_Y + PANEL_Y + $2))
+  e2e_pause
 }
-e2e_click() { e2e_move "$1" "$2" && xdotool click "${3:-1}"; e2e_pause; }
+e2e_park() { xdotool mousemove --sync 0 0; }
+e2e_click() { e2e_move "$1" "$2" && xdotool click "${3:-1}" && e2e_park; e2e_pause; }
 e2e_press() { e2e_move "$1" "$2" && xdotool mousedown "${3:-1}"; e2e_pause; }
 e2e_release() { e2e_move "$1" "$2" && xdotool mouseup "${3:-1}"; e2e_pause; }
+
+# A left-button drag from (X1, Y) to (X2, Y) in panel coordinates, in steps
+# of 20 pixels, as a hand moves.
+e2e_drag() {  # X1 Y X2
+  local x step=$(($3 > $1 ? 20 : -20))
+  e2e_press "$1" "$2"
+  for ((x = $1 + step; (step > 0 ? x < $3 : x > $3); x += step)); do
+    xdotool mousemove --sync $((CLIENT_X + PANEL_X + x)) $((CLIENT_Y + PANEL_Y + $2))
+  done
+  e2e_release "$3" "$2"
+}
+
+# Waits for the program's popup menu; sets MENU to its window.
+e2e_menu() {
+  e2e_wait_for 5 e2e_find_menu || e2e_fail "no popup menu opened"
+  MENU=$(e2e_find_menu)
+  e2e_shot menu
+}
+
+e2e_find_menu() {
+  local w
+  for w in $(xdotool search --onlyvisible --pid "$TQ7_PID" 2>/dev/null); do
+    # Qt marks its menus only as override-redirect: no window manager frame.
+    if xwininfo -id "$w" | grep -q 'Override Redirect State: yes'; then
+      echo "$w"
+      return 0
+    fi
+  done
+  return 1
+}
+
+# Clicks the first item of the open menu, as a user picks it.
+e2e_menu_first_item() {
+  local info x y
+  info=$(xwininfo -id "$MENU") || e2e_fail "the menu is gone"
+  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
+  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  xdotool mousemove --sync $((x + 30)) $((y + 10)) click 1
+  e2e_park
+  e2e_wait_for 5 e2e_unmapped "$MENU" || e2e_fail "the menu stayed open"
+  e2e_pause
+}
 
 # Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
 e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }

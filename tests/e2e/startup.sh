@@ -14,8 +14,8 @@ first=$TQ7_PID
 e2e_window "deck.tq7 - TQ7"
 e2e_geometry
 e2e_expect_eq "client size" "${CLIENT_W}x$CLIENT_H" 773x255
+e2e_expect_bitmap IDB_PREV 14 0
 e2e_expect_bitmap IDB_NEXT 68 0
-e2e_expect_bitmap IDB_MODE_LIST 590 186
 
 e2e_start_tq7 deck.tq7
 e2e_expect_exit "$TQ7_PID" 0
