@@ -103,6 +103,7 @@ e2e_start_display() {
   local args=(-displayfd 3 -nolisten tcp -noreset)
   [[ $server == Xvfb ]] && args+=(-screen 0 ${size}x24) || args+=(-screen $size)
   "$server" "${args[@]}" 3>"$E2E_OUT/display" >"$E2E_OUT/xserver.log" 2>&1 &
+  E2E_SERVER_PID=$!
   E2E_PIDS+=($!)
   e2e_wait_for 10 test -s "$E2E_OUT/display" || e2e_fail "the X server did not start"
   export DISPLAY=:$(head -n1 "$E2E_OUT/display")
@@ -114,13 +115,20 @@ e2e_start_display() {
 
 e2e_wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
 
-# Ends the scenario (through its TERM trap) after E2E_LIMIT seconds; its own
-# sleep ends with it, so nothing keeps CTest's output pipe open.
+# Ends the scenario (through its TERM trap) after E2E_LIMIT seconds. A
+# scenario stuck in an X client cannot run its trap: then the X server goes,
+# which ends every client. The watchdog's own sleep ends with it, so nothing
+# keeps CTest's output pipe open.
 e2e_start_watchdog() {
+  local server=${E2E_SERVER_PID:-}
   (
     trap 'kill $sleeper; exit 0' TERM
     sleep "$E2E_LIMIT" & sleeper=$!
-    wait $sleeper && kill -TERM $$
+    wait $sleeper || exit 0
+    kill -TERM $$
+    sleep 5 & sleeper=$!
+    wait $sleeper || exit 0
+    [[ -z $server ]] || kill "$server"
   ) </dev/null >/dev/null 2>&1 &
   E2E_PIDS+=($!)
 }
@@ -136,8 +144,8 @@ e2e_begin() {
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
   trap e2e_on_exit EXIT
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
-  e2e_start_watchdog
   if [[ -n ${E2E_DISPLAY:-} ]]; then export DISPLAY=$E2E_DISPLAY; else e2e_start_display; fi
+  e2e_start_watchdog
   cd "$E2E_OUT" || exit 1
 }
 
@@ -176,7 +184,7 @@ e2e_window() {
   local pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
   e2e_wait_for 15 xdotool search --onlyvisible --name "$pattern" || e2e_fail "no window \"$1\""
   WIN=$(xdotool search --onlyvisible --name "$pattern" | head -n1)
-  xdotool windowactivate --sync "$WIN" >/dev/null 2>&1
+  xdotool windowactivate "$WIN" >/dev/null 2>&1
   e2e_wait_for 5 e2e_is_active "$WIN" || e2e_fail "window \"$1\" did not get the focus"
 }
 
@@ -201,10 +209,18 @@ e2e_caption() { xdotool getwindowname "${1:-$WIN}"; }
 # screenshots; press, move and release leave it where they put it.
 e2e_move() {
   e2e_geometry
-  xdotool mousemove --sync $((CLIENT_X + PANEL_X + $1)) $((CLIENT_Y + PANEL_Y + $2))
+  e2e_pointer_to $((CLIENT_X + PANEL_X + $1)) $((CLIENT_Y + PANEL_Y + $2))
   e2e_pause
 }
-e2e_park() { xdotool mousemove --sync 0 0; }
+e2e_park() { e2e_pointer_to 0 0; }
+
+# Moves the pointer to a screen point and waits until it is there (xdotool's
+# --sync waits forever when the pointer is already there).
+e2e_pointer_to() {  # X Y
+  local X Y SCREEN WINDOW
+  eval "$(xdotool getmouselocation --shell)"
+  [[ $X == "$1" && $Y == "$2" ]] || xdotool mousemove --sync "$1" "$2"
+}
 e2e_click() { e2e_move "$1" "$2" && xdotool click "${3:-1}" && e2e_park; e2e_pause; }
 e2e_press() { e2e_move "$1" "$2" && xdotool mousedown "${3:-1}"; e2e_pause; }
 e2e_release() { e2e_move "$1" "$2" && xdotool mouseup "${3:-1}"; e2e_pause; }
@@ -215,7 +231,7 @@ e2e_drag() {  # X1 Y X2
   local x step=$(($3 > $1 ? 20 : -20))
   e2e_press "$1" "$2"
   for ((x = $1 + step; (step > 0 ? x < $3 : x > $3); x += step)); do
-    xdotool mousemove --sync $((CLIENT_X + PANEL_X + x)) $((CLIENT_Y + PANEL_Y + $2))
+    e2e_pointer_to $((CLIENT_X + PANEL_X + x)) $((CLIENT_Y + PANEL_Y + $2))
   done
   e2e_release "$3" "$2"
 }
@@ -245,7 +261,8 @@ e2e_menu_first_item() {
   info=$(xwininfo -id "$MENU") || e2e_fail "the menu is gone"
   x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
   y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  xdotool mousemove --sync $((x + 30)) $((y + 10)) click 1
+  e2e_pointer_to $((x + 30)) $((y + 10))
+  xdotool click 1
   e2e_park
   e2e_wait_for 5 e2e_unmapped "$MENU" || e2e_fail "the menu stayed open"
   e2e_pause
