@@ -162,6 +162,11 @@ e2e_deck() {
     e2e_fail "cannot make $1"
 }
 
+# e2e_numbered_deck NAME.tq7 COUNT: items "word N" / "語 N", N = 1..COUNT.
+e2e_numbered_deck() {
+  seq 1 "$2" | sed 's/.*/word &\t語 &/' | e2e_deck "$1" English 日本語
+}
+
 # Starts the program in the background; its output goes to tq7.log.
 e2e_start_tq7() {
   "$TQ7" "$@" >>"$E2E_OUT/tq7.log" 2>&1 &

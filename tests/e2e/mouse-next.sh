@@ -4,7 +4,7 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
-seq 1 9 | sed 's/.*/word &\t語 &/' | e2e_deck deck.tq7 English 日本語
+e2e_numbered_deck deck.tq7 9
 e2e_start_tq7 deck.tq7
 e2e_window "deck.tq7 - TQ7"
 

@@ -5,10 +5,7 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
-e2e_deck deck.tq7 English 日本語 <<'TSV'
-apple	りんご
-book	本
-TSV
+e2e_numbered_deck deck.tq7 3
 e2e_start_tq7 deck.tq7
 e2e_window "deck.tq7 - TQ7"
 e2e_expect_eq "solid before" "$(e2e_info deck.tq7 m_bSolid)" 0
