@@ -282,10 +282,13 @@ e2e_type() { xdotool type --delay 40 -- "$1"; e2e_pause; }
 # Dumps the screen as NAME.xwd (its path in SHOT) and the window's client
 # area as NAME.png. Numbered, so the pictures read in order.
 e2e_shot() {
-  local name
   E2E_SHOTS=$((E2E_SHOTS + 1))
-  name=$(printf '%02d-%s' "$E2E_SHOTS" "$1")
-  SHOT=$E2E_OUT/$name.xwd
+  SHOT=$E2E_OUT/$(printf '%02d-%s' "$E2E_SHOTS" "$1").xwd
+  e2e_dump
+}
+
+# Dumps the screen again into SHOT.
+e2e_dump() {
   xwd -root -silent >"$SHOT" || return 1
   if [[ -n ${WIN:-} ]] && xwininfo -id "$WIN" >/dev/null 2>&1; then
     e2e_geometry
@@ -298,14 +301,30 @@ e2e_id() {
   sed -n "s/.* $1 = \([0-9]*\);.*/\1/p" "$E2E_SRC/../../src/res/Resource.h"
 }
 
-# Bitmap NAME is shown with its top-left corner at panel point (X, Y).
-e2e_expect_bitmap() {  # NAME X Y
-  local id
+# Bitmap NAME is shown (or, with "not", no longer shown) with its top-left
+# corner at panel point (X, Y). The window paints after the input that
+# changed it, so the screen is read again for up to 3 s.
+e2e_expect_bitmap() {  # [not] NAME X Y
+  local want=0 id
+  [[ $1 == not ]] && want=1 && shift
   id=$(e2e_id "$1")
   [[ -n $id ]] || e2e_fail "no bitmap named $1"
   e2e_shot "$1" || e2e_fail "cannot take a screenshot"
-  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$id" \
-    "${SHOT%.xwd}-region.png" || e2e_fail "$1 is not shown at panel ($2, $3)"
+  local deadline=$((SECONDS + 3))
+  until e2e_bitmap_matches "$id" "$2" "$3" "$want"; do
+    ((SECONDS < deadline)) ||
+      e2e_fail "$1 is$([[ $want == 1 ]] || echo " not") shown at panel ($2, $3): $(cat "${SHOT%.xwd}-match.txt")"
+    sleep 0.1
+    e2e_dump
+  done
+}
+
+e2e_bitmap_matches() {  # ID X Y WANT: WANT 0 = shown, 1 = not shown
+  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" \
+    "${SHOT%.xwd}-region.png" 2>"${SHOT%.xwd}-match.txt"
+  local result=$?
+  [[ -s ${SHOT%.xwd}-match.txt ]] || rm -f "${SHOT%.xwd}-match.txt"
+  [[ $result -eq $4 ]]
 }
 
 e2e_expect_eq() {  # WHAT ACTUAL EXPECTED

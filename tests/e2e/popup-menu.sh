@@ -13,9 +13,7 @@ e2e_expect_eq "solid before" "$(e2e_info deck.tq7 m_bSolid)" 0
 e2e_click 300 100 3
 e2e_menu
 e2e_menu_first_item
-e2e_shot solid
-"$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + 68)) $((CLIENT_Y + PANEL_Y)) "$(e2e_id IDB_NEXT)" 2>/dev/null &&
-  e2e_fail "the skin still shows in solid display"
+e2e_expect_bitmap not IDB_NEXT 68 0
 
 e2e_key alt+F4
 e2e_expect_exit "$TQ7_PID" 0
