@@ -247,6 +247,7 @@ private:
     void MarkModified();
 
     // Items.
+    void ClearEntry();
     void StoreEdits();
     void ShowEntries();
     void LeaveSupportStep(int edit);

@@ -32,6 +32,19 @@ std::string ItemsOnDisk(const std::string& path)
     return out;
 }
 
+// Runs a command that asks the save question; 1 when it went on.
+int RunCommand(FakeEditWindow& e, const std::string& command)
+{
+    if (command == "close")
+        return e.CloseEditor();
+    if (command == "shutdown")
+        return e.QueryEndSession();
+    if (command == "open")
+        return e.OpenFile(0);
+    e.NewFile();
+    return e.List().empty();
+}
+
 // An editor on a deck of three items written to disk and loaded as the main
 // window loads it.
 struct DeckEditor : FakeEditWindow {
@@ -137,17 +150,7 @@ TEST(EditorFiles, TheSaveQuestionsAnswersOnANamedFile)
         e.ChangeItems();
         e.m_answers = {c.answer};
         e.m_paths = {other};
-        const std::string command = c.command;
-        int result = 0;
-        if (command == "close")
-            result = e.CloseEditor();
-        else if (command == "shutdown")
-            result = e.QueryEndSession();
-        else if (command == "new")
-            e.NewFile(), result = e.m_bNewFile;
-        else
-            result = e.OpenFile(0);
-        EXPECT_EQ(result, c.expectResult);
+        EXPECT_EQ(RunCommand(e, c.command), c.expectResult);
         EXPECT_EQ(e.m_questions, std::vector<std::string>{"Do you save changes to deck.tq7?"});
         EXPECT_EQ(ItemsOnDisk(e.path), c.expectSaved ? "a1/b1///0|a2/b2///0|a3/b3///0|new/neu///0"
                                                      : "a1/b1///0|a2/b2///0|a3/b3///0");
@@ -173,17 +176,7 @@ TEST(EditorFiles, ACancelledSaveDialogStopsTheCommand)
         e.StartEditing();
         e.Insert("x", "y");
         e.m_answers = {kYes};
-        const std::string command = c.command;
-        int result = 0;
-        if (command == "close")
-            result = e.CloseEditor();
-        else if (command == "shutdown")
-            result = e.QueryEndSession();
-        else if (command == "new")
-            e.NewFile(), result = e.List().empty();
-        else
-            result = e.OpenFile(0);
-        EXPECT_EQ(result, c.expectResult);
+        EXPECT_EQ(RunCommand(e, c.command), c.expectResult);
         EXPECT_EQ(e.m_dialogs, std::vector<std::string>{"save:no title"});
         EXPECT_EQ(e.List(), "x");
         EXPECT_EQ(e.m_bModal, 0);
