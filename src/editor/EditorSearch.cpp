@@ -66,8 +66,9 @@ int EditorEngine::FindItem(const SearchRequest& request, int start) const
             return;
         const ZeroArray<ByteString>& side = request.nSide == 1 ? (inserted ? doc.m_pInsSideA : doc.m_pSideA)
                                                                : (inserted ? doc.m_pInsSideB : doc.m_pSideB);
-        const int bookmark = inserted ? doc.m_pInsBookmark[from] : doc.m_pBookmark[from];
-        if ((request.bBookmarks && !bookmark) || !match.Matches(side[2 * from + part].View()))
+        if (request.bBookmarks && !(inserted ? doc.m_pInsBookmark[from] : doc.m_pBookmark[from]))
+            return;
+        if (!match.Matches(side[2 * from + part].View()))
             return;
         (item < start ? wrapped : first) = item;
     });
