@@ -115,6 +115,9 @@ public:
 
     // Files. OpenFile and SaveFile return 1 when a file was opened / saved;
     // CloseEditor returns 1 when the editor may end its modal run (with OK).
+    // OpenFile(0) is the open command; a dropped file goes through DropFile,
+    // which opens it without a dialog (fromDrop 1 only leaves out the
+    // settings write that DropFile has made).
     void InitEditState();
     void NewFile();
     int OpenFile(int fromDrop);

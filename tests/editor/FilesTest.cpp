@@ -161,6 +161,19 @@ TEST(EditorFiles, TheSaveQuestionsAnswersOnANamedFile)
     }
 }
 
+TEST(EditorFiles, AToggledBookmarkCountsAsAnUnsavedChange)
+{
+    TempDir dir;
+    DeckEditor e(dir);
+    e.Modify(2);
+    e.ToggleBookmark(false);
+    e.m_answers = {kYes};
+    EXPECT_EQ(e.CloseEditor(), 1);
+    EXPECT_EQ(e.m_questions.size(), 1u);
+    EXPECT_EQ(ItemsOnDisk(e.path), "a1/b1///0|a2/b2///1|a3/b3///0");
+    EXPECT_EQ(e.Doc().m_bBookmarkDirty, 0);
+}
+
 // On a new file Yes brings the save dialog; cancelling it stops the command,
 // except at the end of the session.
 TEST(EditorFiles, ACancelledSaveDialogStopsTheCommand)
