@@ -249,6 +249,12 @@ private:
     void FocusEntryEdit();
     void MarkModified();
 
+    // The scroll bar.
+    int MaxTop() const;
+    void PressInTrack(int x, int y);
+    void FollowThumb(int y);
+    void PlaceThumb(int y);
+
     // Items.
     void ClearEntry();
     void StoreEdits();
@@ -268,15 +274,19 @@ private:
 
     // Search.
     SearchRequest SearchRequestFor() const;
+    int SearchStart(const SearchRequest& request) const;
+    void ShowSearchResult(const SearchRequest& request, int item);
     int FindItem(const SearchRequest& request, int start) const;
     void ShowFoundItem(int item, int side, int support);
 
     // Files.
-    int EditLoadFile();
+    void ResetSearch();
     void SaveSettings();
     Saved SaveTo(int askName);
     bool AskToSave();
     int OpenPath(const std::string* dropped);
+    std::optional<std::string> ChooseDeck(const std::string* dropped);
+    int EditLoadFile(const std::string& path, DeckStatus& status);
 
     int m_nActionDepth = 0;
 };
