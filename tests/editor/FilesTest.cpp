@@ -97,19 +97,24 @@ TEST(EditorFiles, ANewEmptyFileIs368Bytes)
 
 // Settings and headings go back into the deck in place, without a question;
 // every other byte stays.
-TEST(EditorFiles, SettingsOnlyChangesAreWrittenInPlaceOnExit)
+// Without item changes no question is asked: settings and headings go back
+// into the deck in place, and every other byte stays.
+TEST(EditorFiles, SettingsOnlyChangesAreWrittenInPlace)
 {
-    TempDir dir;
-    DeckEditor e(dir);
-    e.Doc().m_editSet.m_bRandom = 1;
-    e.Doc().m_editSet.m_bSelectionMode = 1;
-    e.EditHeading(1);
-    e.Type(EditorEngine::kHeadingEditA, "English");
-    e.Enter();
-    EXPECT_EQ(e.CloseEditor(), 1);
-    EXPECT_TRUE(e.m_questions.empty());
-    std::string expected = DeckBuilder().Headings("English", "ja").Items(3).Value(8, 1).Value(34, 1).Bytes();
-    EXPECT_EQ(ReadFileBytes(e.path), expected);
+    for (const char* command : {"close", "shutdown", "new", "open"}) {
+        SCOPED_TRACE(command);
+        TempDir dir;
+        DeckEditor e(dir);
+        e.Doc().m_editSet.m_bRandom = 1;
+        e.Doc().m_editSet.m_bSelectionMode = 1;
+        e.EditHeading(1);
+        e.Type(EditorEngine::kHeadingEditA, "English");
+        e.Enter();
+        RunCommand(e, command);  // the open dialog is cancelled
+        EXPECT_TRUE(e.m_questions.empty());
+        std::string expected = DeckBuilder().Headings("English", "ja").Items(3).Value(8, 1).Value(34, 1).Bytes();
+        EXPECT_EQ(ReadFileBytes(e.path), expected);
+    }
 }
 
 TEST(EditorFiles, ChangedItemsLeftWithNoWriteNothing)
@@ -258,14 +263,15 @@ TEST(EditorFiles, ARefusedDeckKeepsTheFileAndTheWork)
             std::fclose(f);
         }
         e.ChangeItems();
-        e.m_answers = {kNo};
+        e.m_answers = {kNo, kNo};
         e.m_paths = {other};
         EXPECT_EQ(e.OpenFile(0), 0);
-        EXPECT_EQ(e.m_messages, std::vector<std::string>{c.message});
+        e.DropFile(other);
+        EXPECT_EQ(e.m_messages, std::vector<std::string>(2, c.message));
         EXPECT_EQ(e.Doc().m_strPath, e.path);
         EXPECT_EQ(e.List(), "a1|a2|a3|new");
         EXPECT_EQ(e.m_bCanUndo, 1);
-        EXPECT_EQ(e.m_ownerPaints, 1);
+        EXPECT_EQ(e.m_ownerPaints, 2);
         // An overwrite save still goes to the deck being edited.
         EXPECT_EQ(e.SaveFile(e.m_bNewFile), 1);
         EXPECT_EQ(ItemsOnDisk(e.path), "a1/b1///0|a2/b2///0|a3/b3///0|new/neu///0");
