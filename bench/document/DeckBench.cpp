@@ -2,7 +2,7 @@
 // of the same bytes, and the memory the document holds.
 #include "document/DeckFile.h"
 
-#include "BenchTexts.h"
+#include "BenchDecks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,34 +20,9 @@ constexpr int kItems = 1000000;
 
 std::string DeckPath() { return "/tmp/tq7-bench-1m.tq7"; }
 
-std::unique_ptr<DrillDocument> NewDocument()
-{
-    auto doc = std::make_unique<DrillDocument>();
-    doc->AllocateArrays();
-    doc->Reset();
-    doc->ResetEditCopy();
-    return doc;
-}
-
-void WriteBenchDeck()
-{
-    auto doc = NewDocument();
-    doc->m_strPath = DeckPath();
-    std::mt19937 rng(7);
-    for (int p = 1; p <= kItems; ++p) {
-        const bool supports = p % 4 == 0;
-        doc->InsertItem(p, Item{ByteString(RandomText(rng)), ByteString(RandomText(rng)),
-                                ByteString(supports ? RandomText(rng) : ""),
-                                ByteString(supports ? RandomText(rng) : ""), p % 10 == 0});
-    }
-    int whole = 1;
-    if (!SaveWholeDeck(*doc, whole).Ok())
-        std::abort();
-}
-
 std::unique_ptr<DrillDocument> LoadBenchDeck()
 {
-    auto doc = NewDocument();
+    auto doc = NewBenchDocument();
     DeckStatus status;
     DeckImagePtr image = ReadDeck(DeckPath(), status);
     if (!image)
@@ -108,7 +83,7 @@ void BM_ReadPlainNewBuffer(benchmark::State& state)
 
 void BM_LoadDeck(benchmark::State& state)
 {
-    auto doc = NewDocument();
+    auto doc = NewBenchDocument();
     for (auto _ : state) {
         DeckStatus status;
         DeckImagePtr image = ReadDeck(DeckPath(), status);
@@ -163,7 +138,7 @@ void BM_ResidentMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         state.counters["before_MiB"] = ResidentMiB();
-        auto doc = NewDocument();
+        auto doc = NewBenchDocument();
         state.counters["arrays_MiB"] = ResidentMiB();
         DeckStatus status;
         DeckImagePtr image = ReadDeck(DeckPath(), status);
@@ -185,8 +160,7 @@ BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (access(DeckPath().c_str(), R_OK) != 0)
-        WriteBenchDeck();
+    WriteBenchDeck(DeckPath(), kItems);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
