@@ -27,8 +27,8 @@ extern char** environ;
 
 namespace {
 
-const std::string kDeck100k = "/tmp/tq7-bench-100k.tq7";
-const std::string kDeck1m = "/tmp/tq7-bench-1m.tq7";
+const std::string kDeck100k = BenchDeckPath(100000);
+const std::string kDeck1m = BenchDeckPath(1000000);
 
 int Spawn(std::vector<std::string> argv)
 {

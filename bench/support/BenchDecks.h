@@ -10,6 +10,13 @@
 #include <string>
 #include <unistd.h>
 
+// Where the benchmark deck of `items` items is kept between runs.
+inline std::string BenchDeckPath(int items)
+{
+    return "/tmp/tq7-bench-" + (items % 1000000 == 0 ? std::to_string(items / 1000000) + "m"
+                                                     : std::to_string(items / 1000) + "k") + ".tq7";
+}
+
 // A document with its arrays, reset as at start-up.
 inline std::unique_ptr<DrillDocument> NewBenchDocument()
 {
