@@ -183,7 +183,7 @@ private:
         }
         m_image->sideA.Allocate(2 * kMaxItems, large);
         m_image->sideB.Allocate(2 * kMaxItems, large);
-        DeckTextReader texts(m_fd, offset, m_image->textBlock.Data(), size);
+        DeckTextReader texts(m_fd, offset, size, m_image->textBlock.Data());
         return ParseTexts(texts, progress);
     }
 

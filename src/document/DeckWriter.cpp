@@ -187,8 +187,10 @@ public:
     }
     void Text(const ByteString& text)
     {
-        const std::string_view record = text.Record();
-        Bytes(record.data(), record.size());
+        const std::size_t length = text.Length();
+        Int(static_cast<std::int32_t>(length));
+        if (length > 0)
+            Bytes(text.Data(), length);
     }
     bool Finish()
     {

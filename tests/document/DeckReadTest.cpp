@@ -127,6 +127,33 @@ TEST(DeckRead, TextsEndAtTheirFirstNulWhereverItFalls)
     }
 }
 
+TEST(DeckRead, LongTextsAndTextsAcrossReadChunksComeBackWhole)
+{
+    // Short texts beside ones too long to keep their length in the text
+    // itself, and one larger than a read chunk, among enough items to cross
+    // many chunks.
+    const std::string edge(65535, 'e'), over(65536, 'o'), huge(300000, 'h');
+    std::string cut(70000, 'c');
+    cut[66000] = '\0';
+    DeckBuilder builder;
+    builder.Items(20000).Item(edge, over, huge, cut).Items(20000).Item("z", huge, "", over);
+    TempDir dir;
+    auto doc = LoadedDocument(builder.WriteTo(dir.Path("long.tq7")));
+    ASSERT_EQ(doc->m_nCount, 40002);
+    const int n = 20000;
+    EXPECT_EQ(doc->m_pSideA[2 * n].View(), edge);
+    EXPECT_EQ(doc->m_pSideB[2 * n].View(), over);
+    EXPECT_EQ(doc->m_pSideA[2 * n + 1].View(), huge);
+    EXPECT_EQ(doc->m_pSideB[2 * n + 1].View(), cut.substr(0, 66000));
+    EXPECT_EQ(doc->m_pSideB[2 * 40001].View(), huge);
+    EXPECT_EQ(doc->m_pSideB[2 * 40001 + 1].View(), over);
+    for (int i : {0, 9999, 19999, 20001, 30000, 40000}) {
+        EXPECT_EQ(doc->m_pSideA[2 * i].View(), "a" + std::to_string(i + 1));
+        EXPECT_EQ(doc->m_pSideB[2 * i].View(), "b" + std::to_string(i + 1));
+        EXPECT_TRUE(doc->m_pSideA[2 * i + 1].Empty());
+    }
+}
+
 TEST(DeckRead, AnEmptyDeckHasEmptyRanges)
 {
     TempDir dir;
