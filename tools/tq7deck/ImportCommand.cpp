@@ -63,17 +63,18 @@ bool PlanJob(const CommandLine& line, ImportJob& job, std::string& error)
 
 std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : input; }
 
-// Fills the editor's working list the way typing the items in would, so
-// that saving goes through the editor's own full save.
+// Fills the document with the rows as its items, which the editor's own
+// full save then writes.
 bool ReadRows(const ImportJob& job, DrillDocument& doc, TextArena& texts, Console& io)
 {
-    std::string bytes, reason;
-    if (!ReadWholeFile(job.input, bytes, reason)) {
+    InputFile input;
+    std::string reason;
+    if (!input.Read(job.input, reason)) {
         io.err << InputName(job.input) << ": cannot read: " << reason << "\n";
         return false;
     }
     ImportReport report;
-    if (!ImportRows(bytes, job.dialect, doc, texts, report)) {
+    if (!ImportRows(input.Bytes(), job.dialect, doc, texts, report)) {
         io.err << InputName(job.input) << ":" << report.error.line << ": " << report.error.message << "\n";
         return false;
     }
