@@ -66,7 +66,7 @@ bool ExportToFile(const DrillDocument& doc, Dialect dialect, const std::string& 
         if (result == RowsWritten::Done && !file.Commit())
             result = RowsWritten::Failed;
         if (result == RowsWritten::Failed)
-            error = path + ": cannot write: " + file.Error();
+            error = Printable(path) + ": cannot write: " + file.Error();
         return result;
     });
 }

@@ -41,9 +41,9 @@ bool CheckOutput(const CommandLine& line, const std::string& output, std::string
     if (output.empty())
         error = "tq7deck import: -o DECK is required; see tq7deck import --help";
     else if (!HasDeckExtension(output))
-        error = output + ": a deck's name must end in \".tq7\"";
+        error = Printable(output) + ": a deck's name must end in \".tq7\"";
     else if (!line.Has("--force") && Exists(output))
-        error = output + ": the deck exists already; add --force to replace it";
+        error = Printable(output) + ": the deck exists already; add --force to replace it";
     else
         return true;
     return false;
@@ -61,7 +61,7 @@ bool PlanJob(const CommandLine& line, ImportJob& job, std::string& error)
            CheckHeading("--heading-b", job.headingB, error);
 }
 
-std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : input; }
+std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : Printable(input); }
 
 // Fills the document with the rows as its items, which the editor's own
 // full save then writes.
@@ -92,7 +92,7 @@ bool SaveDeck(const ImportJob& job, DrillDocument& doc, Console& io)
     int bWholeFile = 1;
     const DeckStatus status = SaveWholeDeck(doc, bWholeFile);
     if (!status.Ok())
-        io.err << job.output << ": " << status.message << "\n";
+        io.err << Printable(job.output) << ": " << status.message << "\n";
     return status.Ok();
 }
 
