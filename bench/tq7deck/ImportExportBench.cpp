@@ -142,8 +142,10 @@ void BM_Export(benchmark::State& state)
 // fields, and formatting the rows of a loaded deck, both in memory.
 void BM_ParseTableOnly(benchmark::State& state)
 {
-    std::string table, error;
-    ReadWholeFile(TablePath(kRows), table, error);
+    InputFile input;
+    std::string error;
+    input.Read(TablePath(kRows), error);
+    const std::string_view table = input.Bytes();
     std::vector<std::string_view> fields;
     for (auto _ : state) {
         DelimitedReader reader(table, Dialect{'\t'});

@@ -5,16 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace {
 
 using E = DrillEngine;
 
-struct Range {
-    int start, end;
-    bool operator==(const Range&) const = default;
-};
-
-void PrintTo(const Range& r, std::ostream* os) { *os << r.start << ".." << r.end; }
+// A range as start and end.
+using Range = std::pair<int, int>;
 
 // Checking or clearing every bookmark changes the bookmark list under the
 // remembered block length; the automatic ranges that follow must stay inside

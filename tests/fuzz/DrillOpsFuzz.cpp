@@ -62,6 +62,9 @@ std::string DeckFrom(FuzzInput& in)
     return deck.Bytes();
 }
 
+// Each save reads the whole deck back; a few per run find what more would.
+constexpr int kMaxSaves = 6;
+
 class Session {
 public:
     explicit Session(std::string path) : m_path(std::move(path)) { Open(); }
@@ -82,10 +85,14 @@ public:
         CheckSavedState(m_win->m_doc, m_path);
     }
 
+    bool MaySave() { return ++m_saves <= kMaxSaves; }
+
     // As the main window carries on after the editor: the state saved, then
     // the window set up again from the document.
     void SaveAndGoOn()
     {
+        if (!MaySave())
+            return;
         Save();
         FakeDrillWindow& w = *m_win;
         w.m_bOneByOneSaved = w.m_doc.m_set.m_bOneByOne;
@@ -96,6 +103,7 @@ public:
 private:
     std::string m_path;
     std::unique_ptr<FakeDrillWindow> m_win;
+    int m_saves = 0;
 };
 
 using Op = std::function<void(Session&, FuzzInput&)>;
@@ -181,7 +189,9 @@ const Op kOps[] = {
     Plain(&E::ExitSearch),                                                               // 40
     [](Session& s, FuzzInput& in) { s.Win().Type(AnswerBox(in), kTyped[in.Below(8)]); },  // 41
     [](Session& s, FuzzInput&) { s.SaveAndGoOn(); },                                     // 42
-    [](Session& s, FuzzInput&) {                                                         // 43: close, open again
+    [](Session& s, FuzzInput&) {  // 43: close, open again
+        if (!s.MaySave())
+            return;
         s.Save();
         s.Open();
     },

@@ -65,6 +65,8 @@ const ErrorCase kImportErrors[] = {
      "tq7deck import: -o needs a value; see tq7deck import --help"},
     {"a flag given a value", "a,b\n", {"import", "@/w.csv", "-o", "@/d.tq7", "--force=yes"},
      "tq7deck import: --force takes no value; see tq7deck import --help"},
+    {"a file name over two lines", "", {"import", "@/w\n.csv", "-o", "@/d.tq7"},
+     "@/w\\x0a.csv: cannot read: No such file or directory"},
     {"an input folder", "", {"import", "@", "-o", "@/d.tq7"}, "@: cannot read: is a directory"},
     {"too many operands", "", {"import", "a", "b", "-o", "@/d.tq7"},
      "tq7deck import: too many operands; see tq7deck import --help"},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 namespace {
 
 // Texts that test every quoting rule of both formats.
@@ -81,9 +84,14 @@ TEST(Tq7deckRoundTrip, OnlyLoneLineBreaksMarkTheTableToKeepThem)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.table);
         TempDir dir;
-        const ToolRun run = RunInProcess({"export", WriteDeck(dir, c.items)});
+        const std::string deck = WriteDeck(dir, c.items);
+        const ToolRun run = RunInProcess({"export", deck});
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, c.table);
+        // A file written again from the start leaves nothing else behind.
+        ASSERT_EQ(RunInProcess({"export", deck, "-o", dir.Path("t.tsv")}).status, 0);
+        EXPECT_EQ(ReadFileBytes(dir.Path("t.tsv")), c.table);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 2);
     }
 }
 

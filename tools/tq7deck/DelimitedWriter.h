@@ -20,6 +20,8 @@ public:
     DelimitedWriter(Dialect dialect, std::string& out);
 
     void Row(std::span<const std::string_view> fields);
+    // Whether a text written so far holds a line break other than CR LF.
+    bool SawLoneLineBreak() const { return m_loneLineBreak; }
 
 private:
     bool NeedsQuotes(std::string_view text) const;
@@ -28,4 +30,5 @@ private:
     char m_delimiter;
     std::string& m_out;
     std::array<bool, 256> m_special{};  // the bytes that make a field need quotes
+    bool m_loneLineBreak = false;
 };

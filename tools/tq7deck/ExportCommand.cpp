@@ -1,4 +1,3 @@
-#include "ByteScan.h"
 #include "Command.h"
 #include "DeckSource.h"
 #include "DelimitedWriter.h"
@@ -17,30 +16,16 @@ constexpr std::size_t kFlushSize = 1 << 20;
 
 using Flush = std::function<bool(std::string_view bytes)>;
 
-// A lone LF or CR (from a deck made outside the program) would come back as
-// CR LF, which is how an import stores line breaks unless told otherwise.
-bool HasBareLineBreak(std::string_view text)
-{
-    const char* end = text.data() + text.size();
-    for (const char* p = text.data(); (p = FindAnyOf(p, end, {'\r', '\n', '\r', '\n'})) < end; p += 2)
-        if (*p == '\n' || p + 1 == end || p[1] != '\n')
-            return true;
-    return false;
-}
+enum class RowsWritten { Done, NeedsLineBreakHeader, Failed };
 
-bool DeckHasBareLineBreak(const DrillDocument& doc)
-{
-    for (int slot = 0; slot < 2 * doc.m_nCount; ++slot)
-        if (HasBareLineBreak(doc.m_pSideA[slot].View()) || HasBareLineBreak(doc.m_pSideB[slot].View()))
-            return true;
-    return false;
-}
-
-bool WriteRows(const DrillDocument& doc, Dialect dialect, const Flush& flush)
+// Writes every row, after the line-break header when `header` says so.
+// Without it, a lone line break on the way stops the writing: the table has
+// to start again with the header.
+RowsWritten WriteRows(const DrillDocument& doc, Dialect dialect, bool header, const Flush& flush)
 {
     std::string buffer;
     buffer.reserve(kFlushSize + (1 << 16));
-    if (DeckHasBareLineBreak(doc))
+    if (header)
         buffer += kKeepLineBreaksLine;
     DelimitedWriter writer(dialect, buffer);
     for (int i = 0; i < doc.m_nCount; ++i) {
@@ -48,35 +33,60 @@ bool WriteRows(const DrillDocument& doc, Dialect dialect, const Flush& flush)
                                         doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
                                         doc.m_pBookmark[i] ? "1" : "0"};
         writer.Row(row);
+        if (!header && writer.SawLoneLineBreak())
+            return RowsWritten::NeedsLineBreakHeader;
         if (buffer.size() >= kFlushSize) {
             if (!flush(buffer))
-                return false;
+                return RowsWritten::Failed;
             buffer.clear();
         }
     }
-    return flush(buffer);
+    return flush(buffer) ? RowsWritten::Done : RowsWritten::Failed;
+}
+
+// Only decks made outside the program hold lone line breaks, so a table is
+// written without the header first and, should one turn up, again with it.
+template <class Attempt>
+bool WriteTable(const Attempt& attempt)
+{
+    RowsWritten result = attempt(false);
+    if (result == RowsWritten::NeedsLineBreakHeader)
+        result = attempt(true);
+    return result == RowsWritten::Done;
 }
 
 bool ExportToFile(const DrillDocument& doc, Dialect dialect, const std::string& path, std::string& error)
 {
-    AtomicFile file;
-    if (file.Open(path) &&
-        WriteRows(doc, dialect, [&](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); }) &&
-        file.Commit())
-        return true;
-    error = path + ": cannot write: " + file.Error();
-    return false;
+    return WriteTable([&](bool header) {
+        AtomicFile file;
+        RowsWritten result = RowsWritten::Failed;
+        if (file.Open(path))
+            result = WriteRows(doc, dialect, header,
+                               [&](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); });
+        if (result == RowsWritten::Done && !file.Commit())
+            result = RowsWritten::Failed;
+        if (result == RowsWritten::Failed)
+            error = Printable(path) + ": cannot write: " + file.Error();
+        return result;
+    });
 }
 
+// The whole table is gathered before any of it goes out: a start again
+// cannot take back what a pipe was given.
 bool ExportToStream(const DrillDocument& doc, Dialect dialect, std::ostream& out, std::string& error)
 {
-    const bool ok = WriteRows(doc, dialect, [&](std::string_view bytes) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(out);
+    std::string table;
+    WriteTable([&](bool header) {
+        table.clear();
+        return WriteRows(doc, dialect, header, [&](std::string_view bytes) {
+            table += bytes;
+            return true;
+        });
     });
-    if (!ok)
-        error = "cannot write to standard output";
-    return ok;
+    if (out.write(table.data(), static_cast<std::streamsize>(table.size())))
+        return true;
+    error = "cannot write to standard output";
+    return false;
 }
 
 bool ChooseDialect(const CommandLine& line, Dialect& dialect, std::string& error)

@@ -41,9 +41,9 @@ bool CheckOutput(const CommandLine& line, const std::string& output, std::string
     if (output.empty())
         error = "tq7deck import: -o DECK is required; see tq7deck import --help";
     else if (!HasDeckExtension(output))
-        error = output + ": a deck's name must end in \".tq7\"";
+        error = Printable(output) + ": a deck's name must end in \".tq7\"";
     else if (!line.Has("--force") && Exists(output))
-        error = output + ": the deck exists already; add --force to replace it";
+        error = Printable(output) + ": the deck exists already; add --force to replace it";
     else
         return true;
     return false;
@@ -61,19 +61,20 @@ bool PlanJob(const CommandLine& line, ImportJob& job, std::string& error)
            CheckHeading("--heading-b", job.headingB, error);
 }
 
-std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : input; }
+std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : Printable(input); }
 
-// Fills the editor's working list the way typing the items in would, so
-// that saving goes through the editor's own full save.
+// Fills the document with the rows as its items, which the editor's own
+// full save then writes.
 bool ReadRows(const ImportJob& job, DrillDocument& doc, TextArena& texts, Console& io)
 {
-    std::string bytes, reason;
-    if (!ReadWholeFile(job.input, bytes, reason)) {
+    InputFile input;
+    std::string reason;
+    if (!input.Read(job.input, reason)) {
         io.err << InputName(job.input) << ": cannot read: " << reason << "\n";
         return false;
     }
     ImportReport report;
-    if (!ImportRows(bytes, job.dialect, doc, texts, report)) {
+    if (!ImportRows(input.Bytes(), job.dialect, doc, texts, report)) {
         io.err << InputName(job.input) << ":" << report.error.line << ": " << report.error.message << "\n";
         return false;
     }
@@ -91,7 +92,7 @@ bool SaveDeck(const ImportJob& job, DrillDocument& doc, Console& io)
     int bWholeFile = 1;
     const DeckStatus status = SaveWholeDeck(doc, bWholeFile);
     if (!status.Ok())
-        io.err << job.output << ": " << status.message << "\n";
+        io.err << Printable(job.output) << ": " << status.message << "\n";
     return status.Ok();
 }
 

@@ -48,6 +48,7 @@ private:
         int bookmark = 0;
     };
     bool AddRow(const std::vector<std::string_view>& fields, long line);
+    void StoreItem(const RowParts& parts);
     bool TakePart(RowParts& parts, ItemPart part, std::string_view text, long line);
     bool Fail(long line, std::string message);
 
@@ -85,10 +86,21 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
     for (std::size_t c = 0; c < fields.size(); ++c)
         if (!TakePart(parts, m_columns.PartOf(c), fields[c], line))
             return false;
-    ++m_report.rows;
-    m_doc.InsertItem(m_report.rows, Item{m_texts.Keep(parts.texts[0]), m_texts.Keep(parts.texts[1]),
-                                         m_texts.Keep(parts.texts[2]), m_texts.Keep(parts.texts[3]), parts.bookmark});
+    StoreItem(parts);
     return true;
+}
+
+// Straight into the stored arrays: with no journal to fold, the full save
+// writes them as they are.
+void RowImporter::StoreItem(const RowParts& parts)
+{
+    const int slot = m_report.rows++;
+    m_doc.m_pSideA[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainA)]);
+    m_doc.m_pSideB[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainB)]);
+    m_doc.m_pSideA[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportA)]);
+    m_doc.m_pSideB[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportB)]);
+    m_doc.m_pBookmark[slot] = parts.bookmark;
+    m_doc.m_nCount = m_doc.m_nEditCount = m_report.rows;
 }
 
 bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text, long line)
