@@ -20,11 +20,17 @@ void OnFirstPage(TestMainDlg& dlg, const std::string& path, const std::function<
     });
 }
 
-TEST(Paint, TestPageShowsTheMarksOfEachRow)
+// The same on a deck of items "a1" / "b1" onwards.
+void OnFirstPageOf(int nItems, const std::function<void(TestMainDlg&)>& body)
 {
     TempDir dir;
     TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "marks.tq7", 9), [&] {
+    OnFirstPage(dlg, WriteDeck(dir, "deck.tq7", nItems), [&] { body(dlg); });
+}
+
+TEST(Paint, TestPageShowsTheMarksOfEachRow)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.CycleDrillMode();  // TEST
         dlg.m_nCircleRows = 1;
         dlg.m_nCrossRows = 2;
@@ -47,9 +53,7 @@ TEST(Paint, TestPageShowsTheMarksOfEachRow)
 
 TEST(Paint, SingleDisplayWithoutNumberingShowsOneSide)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "single.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.m_doc.m_set.m_bSingleA = 1;
         dlg.m_doc.m_set.m_bNumbering = 0;
         dlg.Refresh(0, 0);
@@ -97,9 +101,7 @@ TEST(Paint, SelectionInTheBookmarkListFramesAndMarksTheRange)
 
 TEST(Paint, SolidDisplayIsPlainWhiteWithTheBoxes)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "solid.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.ToggleSolid();
         CClientDC dc(&dlg);
         EXPECT_EQ(dc.GetPixel(2, 2), RGB(255, 255, 255));
@@ -116,9 +118,7 @@ TEST(Paint, SolidDisplayIsPlainWhiteWithTheBoxes)
 
 TEST(Paint, TheOpenEditorLeavesTheBareSkinAndEmptyBoxes)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "editor.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         const CRect before = dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect();
         dlg.m_bEditorOpen = 1;
         dlg.OnPaint();
@@ -152,9 +152,7 @@ TEST(Paint, ALongTextLiesOnTheBorderedPlate)
 
 TEST(Paint, HoverLightsAButtonAndRestoresItWhenThePointerLeaves)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "hover.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.UpdateHover(650, 215, false);
         EXPECT_EQ(ShowsBitmap(dlg, IDB_EXIT_HOVER, 600, 207), "");
         EXPECT_EQ(dlg.m_nHoverDrawn, static_cast<int>(kBitExitButton));
@@ -180,9 +178,7 @@ TEST(Paint, HoverLightsAButtonAndRestoresItWhenThePointerLeaves)
 
 TEST(Paint, SidemarkHoverKeepsItsBrackets)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "marks.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.m_doc.m_set.m_bSupportListA = 1;
         dlg.Refresh(0, 0);
         CBitmap mask;
@@ -203,9 +199,7 @@ TEST(Paint, SidemarkHoverKeepsItsBrackets)
 
 TEST(Paint, SlidersShowTheRangeAndThePosition)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "slider.tq7", 100), [&] {
+    OnFirstPageOf(100, [](TestMainDlg& dlg) {
         CBitmap fill;
         ASSERT_TRUE(fill.LoadBitmap(IDB_RANGE_FILL));
         EXPECT_EQ(PanelPixel(dlg, 100, 190), fill.GetPixel(69, 3));  // the whole list
