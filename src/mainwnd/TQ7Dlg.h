@@ -55,6 +55,8 @@ public:
 
     // Panel coordinates have their origin at this client point.
     static constexpr CPoint kPanelOrigin{11, 6};
+    // The frames that mark an active setting.
+    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);
 
     // Hover, pressed images and the two sliders; points in panel coordinates.
     // flags: bit 0 button down at (x, y), bit 1 released, neither a move (or,
@@ -105,6 +107,9 @@ private:
     void SaveAndRelease();
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
+    // Bitmap `id` from source column srcX, cut to rc.
+    static void DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX = 0);
+    static void DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y);
 
     // The full repaint, step by step, into the offscreen panel.
     void ShowBackground();
