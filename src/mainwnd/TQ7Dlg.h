@@ -55,8 +55,6 @@ public:
 
     // Panel coordinates have their origin at this client point.
     static constexpr CPoint kPanelOrigin{11, 6};
-    // The frames that mark an active setting.
-    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);
 
     // Hover, pressed images and the two sliders; points in panel coordinates.
     // flags: bit 0 button down at (x, y), bit 1 released, neither a move (or,
@@ -70,6 +68,7 @@ public:
     // Painting, entry boxes, sliders and hover (TQ7DlgPaint, TQ7DlgEntries,
     // TQ7DlgHover). The boxes are chosen by flag bits: 1015, 1010, 1011,
     // 1004, 1012, 1013 from bit 0.
+    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);  // marks an active setting
     void LayoutEntryBoxes(unsigned flags);
     void OnEditChange(int nID) override;
     void OnEditSetFocus(int nID) override;
@@ -107,10 +106,18 @@ private:
     void SaveAndRelease();
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
+
+    std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
+    std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
+    CSpinPosEdit m_editPosition;     // 1014
+    CDC m_dcLoadSkin;                // the skin under the loading strip
+    std::string m_strLoadError;      // why the last LoadFile refused its deck
+    int m_bSessionEnding = 0;        // no message box may wait now
+
+    // Painting, entry boxes, sliders and hover.
     // Bitmap `id` from source column srcX, cut to rc.
     static void DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX = 0);
     static void DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y);
-
     // The full repaint, step by step, into the offscreen panel.
     void ShowBackground();
     void ShowPanel(CDC& dcPanel);
@@ -135,13 +142,6 @@ private:
     int EntryCharWidth(std::string_view ch);
     void PlaceEntryBox(int id, const BoxPlace& place);
     void JumpToTypedNumber();
-
-    std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
-    std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
-    CSpinPosEdit m_editPosition;     // 1014
-    CDC m_dcLoadSkin;                // the skin under the loading strip
-    std::string m_strLoadError;      // why the last LoadFile refused its deck
-    int m_bSessionEnding = 0;        // no message box may wait now
     CDC m_dcMeasure;                 // the entry font, for wrap predictions
     std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
 };
