@@ -97,8 +97,9 @@ void CTQ7Dlg::OnEditChange(int nID)
     if (bit < 0)
         return;
     PullTexts();
-    m_strTyped[bit % 3] = EditText(nID);
     LayoutEntryBoxes(1u << bit);
+    // After the layout, which may have cut the text to a hundred lines.
+    m_strTyped[bit % 3] = EditText(nID);
 }
 
 void CTQ7Dlg::OnEditSetFocus(int nID)

@@ -264,3 +264,44 @@ TEST(Paint, DamagedBytesAreDrawnAndMeasuredSafely)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Paint, TheFocusedBoxTakesTheColumnAndTypingRelaysOnlyIt)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
+        dlg.m_doc.m_set.m_bAlignLeftB = 0;
+        dlg.CycleDrillMode();  // TEST: the answers go into column B
+        CABEdit& first = dlg.EntryEdit(DrillEngine::kEditB1);
+        CABEdit& second = dlg.EntryEdit(DrillEngine::kEditB2);
+        ASSERT_EQ(dlg.GetFocus(), &first);
+        EXPECT_EQ(first.GetWindowRect().Width(), 270);
+        TypeText(first, "b4");
+        EXPECT_EQ(dlg.m_strTyped[0], "b4");
+        EXPECT_EQ(first.GetWindowRect().Width(), 270);
+        EXPECT_NE(first.GetStyle() & ES_CENTER, 0u);  // typing stays centred
+        second.SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return second.GetWindowRect().Width() == 270; }));
+        EXPECT_LT(first.GetWindowRect().Width(), 40);  // back to its text's width
+        EXPECT_EQ(first.GetStyle() & ES_CENTER, 0u);
+    });
+}
+
+TEST(Paint, ABoxKeepsAHundredLines)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
+        dlg.CycleDrillMode();
+        CABEdit& answer = dlg.EntryEdit(DrillEngine::kEditB1);
+        std::string lines;
+        for (int i = 0; i < 150; ++i)
+            lines += "x\r\n";
+        PasteText(answer, lines);
+        const std::string kept = answer.GetWindowText();
+        EXPECT_EQ(kept, lines.substr(0, 99 * 3 + 1));
+        EXPECT_EQ(dlg.m_strText1004, kept);
+        EXPECT_EQ(dlg.m_strTyped[0], kept);
+        EXPECT_EQ(answer.GetWindowRect().Height(), 3 * 13);
+    });
+}
+
+}  // namespace
