@@ -305,3 +305,30 @@ TEST(Paint, ABoxKeepsAHundredLines)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Paint, ASliderBarRedrawsAloneWithItsThumb)
+{
+    OnFirstPageOf(100, [](TestMainDlg& dlg) {
+        dlg.TrackRangeSlider(1, 160, 190);  // right of the thumb: ten on
+        EXPECT_EQ(dlg.m_doc.m_main.nSel, 11);
+        EXPECT_EQ(dlg.m_rcRangeThumb.left, 30);  // a button down leaves the thumb
+        dlg.TrackRangeSlider(0, 0, 0);
+        EXPECT_EQ(dlg.m_rcRangeThumb.left, 44);  // 127 x 10 / 97 + 1
+        dlg.DrawFrameAt(30, 186, 134, 15);       // something over the bar
+        dlg.RedrawRangeBar();
+        EXPECT_EQ(ShowsBitmap(dlg, IDB_RANGE_THUMB, 44, 186), "");
+        CBitmap rangeBar, positionBar;
+        ASSERT_TRUE(rangeBar.LoadBitmap(IDB_RANGE_BAR));
+        ASSERT_TRUE(positionBar.LoadBitmap(IDB_POSITION_BAR));
+        EXPECT_EQ(PanelPixel(dlg, 100, 186), rangeBar.GetPixel(70, 0));  // the bar's own edge again
+        ASSERT_NE(rangeBar.GetPixel(70, 0), CTQ7Dlg::kDarkFrame);
+        dlg.DrawFrameAt(254, 186, 331, 15);
+        dlg.RedrawPositionBar();
+        EXPECT_EQ(PanelPixel(dlg, 300, 186), positionBar.GetPixel(46, 0));
+        ASSERT_NE(positionBar.GetPixel(46, 0), CTQ7Dlg::kDarkFrame);
+    });
+}
+
+}  // namespace
