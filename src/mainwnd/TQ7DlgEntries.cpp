@@ -120,10 +120,12 @@ void CTQ7Dlg::JumpToTypedNumber()
     if (m_doc.m_strPath.empty())
         return;
     PullTexts();
+    // Leaving the search display repaints the field; the typed text stays.
+    const std::string text = m_strText1014;
     if (m_doc.m_bSearchList)
         ExitSearch();
     m_doc.m_set.m_bSelectionMode = 1;
-    const TypedNumber typed = ParseTypedNumber(m_strText1014);
+    const TypedNumber typed = ParseTypedNumber(text);
     m_strText1014 = typed.strText;
     PushTexts();
     const int n = typed.nValue;

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "PanelPixels.h"
 #include "res/Resource.h"
+#include "search/SearchDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -328,6 +329,30 @@ TEST(Paint, ASliderBarRedrawsAloneWithItsThumb)
         dlg.RedrawPositionBar();
         EXPECT_EQ(PanelPixel(dlg, 300, 186), positionBar.GetPixel(46, 0));
         ASSERT_NE(positionBar.GetPixel(46, 0), CTQ7Dlg::kDarkFrame);
+    });
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Paint, AJumpFromTheSearchDisplayKeepsTheTypedNumber)
+{
+    OnFirstPageOf(20, [](TestMainDlg& dlg) {
+        ScopedSearchHook search([](SearchRequest& request) {
+            request.strSearch = "a1";
+            request.bExact = 0;
+            return true;
+        });
+        dlg.Search(true);
+        ASSERT_EQ(dlg.m_doc.m_bSearchList, 1);
+        CSpinPosEdit& field = dlg.PositionEdit();
+        field.SetSel(0, -1);
+        TypeText(field, "15");
+        EXPECT_EQ(dlg.m_doc.m_bSearchList, 0);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 1);
+        EXPECT_EQ(dlg.m_doc.m_main.nSel, 15);
+        EXPECT_EQ(field.GetWindowText(), "15");
     });
 }
 
