@@ -264,9 +264,6 @@ TEST(Paint, DamagedBytesAreDrawnAndMeasuredSafely)
     });
 }
 
-}  // namespace
-
-namespace {
 
 TEST(Paint, TheFocusedBoxTakesTheColumnAndTypingRelaysOnlyIt)
 {
@@ -305,9 +302,6 @@ TEST(Paint, ABoxKeepsAHundredLines)
     });
 }
 
-}  // namespace
-
-namespace {
 
 TEST(Paint, ASliderBarRedrawsAloneWithItsThumb)
 {
@@ -332,9 +326,6 @@ TEST(Paint, ASliderBarRedrawsAloneWithItsThumb)
     });
 }
 
-}  // namespace
-
-namespace {
 
 TEST(Paint, AJumpFromTheSearchDisplayKeepsTheTypedNumber)
 {
