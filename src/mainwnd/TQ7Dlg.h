@@ -86,6 +86,7 @@ public:
     // Painting, entry boxes, sliders and hover (TQ7DlgPaint, TQ7DlgEntries,
     // TQ7DlgHover). The boxes are chosen by flag bits: 1015, 1010, 1011,
     // 1004, 1012, 1013 from bit 0.
+    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);  // marks an active setting
     void LayoutEntryBoxes(unsigned flags);
     void OnEditChange(int nID) override;
     void OnEditSetFocus(int nID) override;
@@ -138,6 +139,11 @@ private:
     void EndButton(CPoint pt);
     bool StepOutOfLine(int d);
     void RunKeyAction(const KeyAction& action);
+
+    // Painting, entry boxes, sliders and hover.
+    // Bitmap `id` from source column srcX, cut to rc.
+    static void DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX = 0);
+    static void DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y);
     // The full repaint, step by step, into the offscreen panel.
     void ShowBackground();
     void ShowPanel(CDC& dcPanel);

@@ -1,6 +1,7 @@
 #include "MainWindowFixture.h"
 #include "PanelPixels.h"
 #include "res/Resource.h"
+#include "search/SearchDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -20,11 +21,17 @@ void OnFirstPage(TestMainDlg& dlg, const std::string& path, const std::function<
     });
 }
 
-TEST(Paint, TestPageShowsTheMarksOfEachRow)
+// The same on a deck of items "a1" / "b1" onwards.
+void OnFirstPageOf(int nItems, const std::function<void(TestMainDlg&)>& body)
 {
     TempDir dir;
     TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "marks.tq7", 9), [&] {
+    OnFirstPage(dlg, WriteDeck(dir, "deck.tq7", nItems), [&] { body(dlg); });
+}
+
+TEST(Paint, TestPageShowsTheMarksOfEachRow)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.CycleDrillMode();  // TEST
         dlg.m_nCircleRows = 1;
         dlg.m_nCrossRows = 2;
@@ -47,9 +54,7 @@ TEST(Paint, TestPageShowsTheMarksOfEachRow)
 
 TEST(Paint, SingleDisplayWithoutNumberingShowsOneSide)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "single.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.m_doc.m_set.m_bSingleA = 1;
         dlg.m_doc.m_set.m_bNumbering = 0;
         dlg.Refresh(0, 0);
@@ -97,9 +102,7 @@ TEST(Paint, SelectionInTheBookmarkListFramesAndMarksTheRange)
 
 TEST(Paint, SolidDisplayIsPlainWhiteWithTheBoxes)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "solid.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.ToggleSolid();
         CClientDC dc(&dlg);
         EXPECT_EQ(dc.GetPixel(2, 2), RGB(255, 255, 255));
@@ -116,9 +119,7 @@ TEST(Paint, SolidDisplayIsPlainWhiteWithTheBoxes)
 
 TEST(Paint, TheOpenEditorLeavesTheBareSkinAndEmptyBoxes)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "editor.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         const CRect before = dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect();
         dlg.m_bEditorOpen = 1;
         dlg.OnPaint();
@@ -152,9 +153,7 @@ TEST(Paint, ALongTextLiesOnTheBorderedPlate)
 
 TEST(Paint, HoverLightsAButtonAndRestoresItWhenThePointerLeaves)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "hover.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.UpdateHover(650, 215, false);
         EXPECT_EQ(ShowsBitmap(dlg, IDB_EXIT_HOVER, 600, 207), "");
         EXPECT_EQ(dlg.m_nHoverDrawn, static_cast<int>(kBitExitButton));
@@ -180,9 +179,7 @@ TEST(Paint, HoverLightsAButtonAndRestoresItWhenThePointerLeaves)
 
 TEST(Paint, SidemarkHoverKeepsItsBrackets)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "marks.tq7", 9), [&] {
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
         dlg.m_doc.m_set.m_bSupportListA = 1;
         dlg.Refresh(0, 0);
         CBitmap mask;
@@ -203,9 +200,7 @@ TEST(Paint, SidemarkHoverKeepsItsBrackets)
 
 TEST(Paint, SlidersShowTheRangeAndThePosition)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    OnFirstPage(dlg, WriteDeck(dir, "slider.tq7", 100), [&] {
+    OnFirstPageOf(100, [](TestMainDlg& dlg) {
         CBitmap fill;
         ASSERT_TRUE(fill.LoadBitmap(IDB_RANGE_FILL));
         EXPECT_EQ(PanelPixel(dlg, 100, 190), fill.GetPixel(69, 3));  // the whole list
@@ -266,6 +261,89 @@ TEST(Paint, DamagedBytesAreDrawnAndMeasuredSafely)
         EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText(), damaged);
         EXPECT_GE(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect().Width(), 20);
         EXPECT_EQ(dlg.m_doc.m_strHeadingA, "h\xe9" "ading");
+    });
+}
+
+
+TEST(Paint, TheFocusedBoxTakesTheColumnAndTypingRelaysOnlyIt)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
+        dlg.m_doc.m_set.m_bAlignLeftB = 0;
+        dlg.CycleDrillMode();  // TEST: the answers go into column B
+        CABEdit& first = dlg.EntryEdit(DrillEngine::kEditB1);
+        CABEdit& second = dlg.EntryEdit(DrillEngine::kEditB2);
+        ASSERT_EQ(dlg.GetFocus(), &first);
+        EXPECT_EQ(first.GetWindowRect().Width(), 270);
+        TypeText(first, "b4");
+        EXPECT_EQ(dlg.m_strTyped[0], "b4");
+        EXPECT_EQ(first.GetWindowRect().Width(), 270);
+        EXPECT_NE(first.GetStyle() & ES_CENTER, 0u);  // typing stays centred
+        second.SetFocus();
+        ASSERT_TRUE(WaitFor([&] { return second.GetWindowRect().Width() == 270; }));
+        EXPECT_LT(first.GetWindowRect().Width(), 40);  // back to its text's width
+        EXPECT_EQ(first.GetStyle() & ES_CENTER, 0u);
+    });
+}
+
+TEST(Paint, ABoxKeepsAHundredLines)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
+        dlg.CycleDrillMode();
+        CABEdit& answer = dlg.EntryEdit(DrillEngine::kEditB1);
+        std::string lines;
+        for (int i = 0; i < 150; ++i)
+            lines += "x\r\n";
+        PasteText(answer, lines);
+        const std::string kept = answer.GetWindowText();
+        EXPECT_EQ(kept, lines.substr(0, 99 * 3 + 1));
+        EXPECT_EQ(dlg.m_strText1004, kept);
+        EXPECT_EQ(dlg.m_strTyped[0], kept);
+        EXPECT_EQ(answer.GetWindowRect().Height(), 3 * 13);
+    });
+}
+
+
+TEST(Paint, ASliderBarRedrawsAloneWithItsThumb)
+{
+    OnFirstPageOf(100, [](TestMainDlg& dlg) {
+        dlg.TrackRangeSlider(1, 160, 190);  // right of the thumb: ten on
+        EXPECT_EQ(dlg.m_doc.m_main.nSel, 11);
+        EXPECT_EQ(dlg.m_rcRangeThumb.left, 30);  // a button down leaves the thumb
+        dlg.TrackRangeSlider(0, 0, 0);
+        EXPECT_EQ(dlg.m_rcRangeThumb.left, 44);  // 127 x 10 / 97 + 1
+        dlg.DrawFrameAt(30, 186, 134, 15);       // something over the bar
+        dlg.RedrawRangeBar();
+        EXPECT_EQ(ShowsBitmap(dlg, IDB_RANGE_THUMB, 44, 186), "");
+        CBitmap rangeBar, positionBar;
+        ASSERT_TRUE(rangeBar.LoadBitmap(IDB_RANGE_BAR));
+        ASSERT_TRUE(positionBar.LoadBitmap(IDB_POSITION_BAR));
+        EXPECT_EQ(PanelPixel(dlg, 100, 186), rangeBar.GetPixel(70, 0));  // the bar's own edge again
+        ASSERT_NE(rangeBar.GetPixel(70, 0), CTQ7Dlg::kDarkFrame);
+        dlg.DrawFrameAt(254, 186, 331, 15);
+        dlg.RedrawPositionBar();
+        EXPECT_EQ(PanelPixel(dlg, 300, 186), positionBar.GetPixel(46, 0));
+        ASSERT_NE(positionBar.GetPixel(46, 0), CTQ7Dlg::kDarkFrame);
+    });
+}
+
+
+TEST(Paint, AJumpFromTheSearchDisplayKeepsTheTypedNumber)
+{
+    OnFirstPageOf(20, [](TestMainDlg& dlg) {
+        ScopedSearchHook search([](SearchRequest& request) {
+            request.strSearch = "a1";
+            request.bExact = 0;
+            return true;
+        });
+        dlg.Search(true);
+        ASSERT_EQ(dlg.m_doc.m_bSearchList, 1);
+        CSpinPosEdit& field = dlg.PositionEdit();
+        field.SetSel(0, -1);
+        TypeText(field, "15");
+        EXPECT_EQ(dlg.m_doc.m_bSearchList, 0);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 1);
+        EXPECT_EQ(dlg.m_doc.m_main.nSel, 15);
+        EXPECT_EQ(field.GetWindowText(), "15");
     });
 }
 

@@ -12,42 +12,32 @@ int FixedWidth(std::string_view ch) { return ch.size() > 1 ? 13 : 7; }
 
 struct ColumnCase {
     const char* what;
-    int mode, singleA, singleB, lineSingleA, lineSingleB, refA, reverse, numbering, selecting, solid;
+    Display d;
     int xA, xB;
     bool wideA, wideB;
 };
 
 TEST(EntryLayout, ColumnEdgesForEachDisplaySetting)
 {
+    // Display: mode, single A/B, line single A/B, reference A/B, reverse, numbering, selecting, solid.
     const ColumnCase cases[] = {
-        {"pare display", 1, 0, 0, 0, 0, 0, 0, 1, 0, 0, 170, 450, false, false},
-        {"exchanged", 1, 0, 0, 0, 0, 0, 1, 1, 0, 0, 450, 170, false, false},
-        {"selection mode keeps numbering's place", 1, 1, 0, 0, 0, 0, 1, 0, 1, 0, 450, 170, false, false},
-        {"support reference", 1, 0, 0, 0, 0, 1, 1, 1, 0, 0, 170, 450, false, false},
-        {"single A is wide", 1, 1, 0, 0, 0, 0, 1, 1, 0, 0, 170, 450, true, false},
-        {"single B is wide at the left", 1, 0, 1, 0, 0, 0, 0, 1, 0, 0, 170, 170, false, true},
-        {"line single A in TEST is wide", 2, 0, 0, 1, 0, 0, 0, 1, 0, 0, 170, 450, true, false},
-        {"line single A in LEARNING: A at the right", 3, 0, 0, 1, 0, 0, 0, 1, 0, 0, 450, 170, false, false},
-        {"line single B in LEARNING: B at the right", 3, 0, 0, 0, 1, 0, 1, 1, 0, 0, 170, 450, false, false},
-        {"numbering off: 23 left", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 147, 427, false, false},
-        {"solid pare in LIST: 23 and 35 left", 1, 0, 0, 0, 0, 0, 0, 1, 0, 1, 112, 392, false, false},
-        {"solid single A in LIST: 40 right", 1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 187, 427, true, false},
-        {"solid in TEST", 2, 0, 0, 0, 0, 0, 0, 1, 0, 1, 147, 427, false, false},
+        {"pare display", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 0}, 170, 450, false, false},
+        {"exchanged", {1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 0}, 450, 170, false, false},
+        {"selection mode keeps numbering's place", {1, 1, 0, 0, 0, 0, 0, 1, 0, 1, 0}, 450, 170, false, false},
+        {"support reference", {1, 0, 0, 0, 0, 1, 0, 1, 1, 0, 0}, 170, 450, false, false},
+        {"single A is wide", {1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 0}, 170, 450, true, false},
+        {"single B is wide at the left", {1, 0, 1, 0, 0, 0, 0, 0, 1, 0, 0}, 170, 170, false, true},
+        {"line single A in TEST is wide", {2, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}, 170, 450, true, false},
+        {"line single A in LEARNING: A at the right", {3, 0, 0, 1, 0, 0, 0, 0, 1, 0, 0}, 450, 170, false, false},
+        {"line single B in LEARNING: B at the right", {3, 0, 0, 0, 1, 0, 0, 1, 1, 0, 0}, 170, 450, false, false},
+        {"numbering off: 23 left", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 147, 427, false, false},
+        {"solid pare in LIST: 23 and 35 left", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 112, 392, false, false},
+        {"solid single A in LIST: 40 right", {1, 1, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 187, 427, true, false},
+        {"solid in TEST", {2, 0, 0, 0, 0, 0, 0, 0, 1, 0, 1}, 147, 427, false, false},
     };
     for (const ColumnCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DrillView v = OpenPage();
-        v.set.m_nDrillMode = c.mode;
-        v.set.m_bSingleA = c.singleA;
-        v.set.m_bSingleB = c.singleB;
-        v.set.m_bLineSingleA = c.lineSingleA;
-        v.set.m_bLineSingleB = c.lineSingleB;
-        v.set.m_bSupportRefA = c.refA;
-        v.set.m_bReverse = c.reverse;
-        v.set.m_bNumbering = c.numbering;
-        v.set.m_bSelectionMode = c.selecting;
-        v.set.m_bSolid = c.solid;
-        const Columns cols = ColumnEdges(v);
+        const Columns cols = ColumnEdges(PageWith(c.d));
         EXPECT_EQ(cols.xA, c.xA);
         if (!c.wideA) {
             EXPECT_EQ(cols.xB, c.xB);

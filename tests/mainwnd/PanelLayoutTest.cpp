@@ -8,7 +8,8 @@ namespace {
 
 struct RowCase {
     const char* what;
-    int mode, pageSize, numbering, selecting, solid, shown;
+    Display d;
+    int pageSize, shown;
     int rows;  // rows laid out
     CRect marker0, result0, number0, range0;
     CRect markerLast;  // of the last row laid out
@@ -17,31 +18,27 @@ struct RowCase {
 TEST(PanelLayout, RowRectanglesFollowTheRowCountAndTheShifts)
 {
     const RowCase cases[] = {
-        {"LIST, one row: markers 30 right", 1, 1, 1, 0, 0, 1, 1, {55, 93, 70, 108}, {59, 93, 76, 110},
+        {"LIST, one row: markers 30 right", {.mode = 1}, 1, 1, 1, {55, 93, 70, 108}, {59, 93, 76, 110},
          {90, 96, 105, 108}, {73, 95, 86, 108}, {55, 93, 70, 108}},
-        {"TEST, two rows with numbering: nothing moves", 2, 2, 1, 0, 0, 2, 2, {25, 67, 40, 82}, {59, 67, 76, 84},
+        {"TEST, two rows with numbering: nothing moves", {.mode = 2}, 2, 2, 2, {25, 67, 40, 82}, {59, 67, 76, 84},
          {90, 69, 105, 81}, {73, 68, 86, 82}, {25, 119, 40, 134}},
-        {"TEST without numbering: markers and marks 30 right", 2, 3, 0, 0, 0, 3, 3, {55, 52, 70, 67},
-         {89, 51, 106, 68}, {90, 54, 105, 66}, {73, 53, 86, 68}, {55, 136, 70, 151}},
-        {"selection mode: markers 15 right, marks stay", 2, 3, 0, 1, 0, 3, 3, {40, 52, 55, 67}, {59, 51, 76, 68},
-         {90, 54, 105, 66}, {73, 53, 86, 68}, {40, 136, 55, 151}},
-        {"solid: the result marks' second tops", 2, 3, 1, 0, 1, 3, 3, {25, 52, 40, 67}, {59, 53, 76, 70},
-         {90, 54, 105, 66}, {73, 53, 86, 68}, {25, 136, 40, 151}},
-        {"solid, one row", 2, 1, 1, 0, 1, 1, 1, {25, 93, 40, 108}, {59, 103, 76, 120}, {90, 96, 105, 108},
-         {73, 95, 86, 108}, {25, 93, 40, 108}},
-        {"LEARNING outside selection: one row whatever the page", 3, 3, 1, 0, 0, 1, 1, {25, 93, 40, 108},
+        {"TEST without numbering: markers and marks 30 right", {.mode = 2, .numbering = 0}, 3, 3, 3,
+         {55, 52, 70, 67}, {89, 51, 106, 68}, {90, 54, 105, 66}, {73, 53, 86, 68}, {55, 136, 70, 151}},
+        {"selection mode: markers 15 right, marks stay", {.mode = 2, .numbering = 0, .selecting = 1}, 3, 3, 3,
+         {40, 52, 55, 67}, {59, 51, 76, 68}, {90, 54, 105, 66}, {73, 53, 86, 68}, {40, 136, 55, 151}},
+        {"solid: the result marks' second tops", {.mode = 2, .solid = 1}, 3, 3, 3, {25, 52, 40, 67},
+         {59, 53, 76, 70}, {90, 54, 105, 66}, {73, 53, 86, 68}, {25, 136, 40, 151}},
+        {"solid, one row", {.mode = 2, .solid = 1}, 1, 1, 1, {25, 93, 40, 108}, {59, 103, 76, 120},
+         {90, 96, 105, 108}, {73, 95, 86, 108}, {25, 93, 40, 108}},
+        {"LEARNING outside selection: one row whatever the page", {.mode = 3}, 3, 1, 1, {25, 93, 40, 108},
          {59, 93, 76, 110}, {90, 96, 105, 108}, {73, 95, 86, 108}, {25, 93, 40, 108}},
-        {"LEARNING selecting: the page size", 3, 2, 1, 1, 0, 2, 2, {40, 67, 55, 82}, {59, 67, 76, 84},
-         {90, 69, 105, 81}, {73, 68, 86, 82}, {40, 119, 55, 134}},
+        {"LEARNING selecting: the page size", {.mode = 3, .selecting = 1}, 2, 2, 2, {40, 67, 55, 82},
+         {59, 67, 76, 84}, {90, 69, 105, 81}, {73, 68, 86, 82}, {40, 119, 55, 134}},
     };
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DrillView v = OpenPage();
-        v.set.m_nDrillMode = c.mode;
+        DrillView v = PageWith(c.d);
         v.set.m_nPageSize = c.pageSize;
-        v.set.m_bNumbering = c.numbering;
-        v.set.m_bSelectionMode = c.selecting;
-        v.set.m_bSolid = c.solid;
         v.nShown = c.shown;
         ASSERT_EQ(LaidOutRows(v), c.rows);
         const RowRects r = RowRectangles(v);
@@ -84,38 +81,28 @@ TEST(PanelLayout, LineMemorizationInTestGrowsThePageRowByRow)
 
 struct MarkCase {
     const char* what;
-    int mode, singleA, singleB, lineSingleA, lineSingleB, refA, refB, reverse, numbering, selecting;
+    Display d;
     int leftA, leftB;  // -1: absent
 };
 
 TEST(PanelLayout, HeadingMarksByTheFirstRuleThatHolds)
 {
+    // Display: mode, single A/B, line single A/B, reference A/B, reverse, numbering, selecting.
     const MarkCase cases[] = {
-        {"pare display", 1, 0, 0, 0, 0, 0, 0, 0, 1, 0, 159, 439},
-        {"pare display exchanged", 1, 0, 0, 0, 0, 0, 0, 1, 1, 0, 439, 159},
-        {"single A", 1, 1, 0, 0, 0, 0, 0, 1, 1, 0, 159, -1},
-        {"single B", 1, 0, 1, 0, 0, 0, 0, 0, 1, 0, -1, 159},
-        {"single A only counts in LIST", 2, 1, 0, 0, 0, 0, 0, 0, 1, 0, 159, 439},
-        {"line single B in TEST", 2, 0, 0, 0, 1, 0, 0, 0, 1, 0, -1, 159},
-        {"line single A in LEARNING", 3, 0, 0, 1, 0, 0, 0, 0, 1, 0, 159, -1},
-        {"support reference B", 1, 0, 0, 0, 0, 0, 1, 0, 1, 0, -1, 159},
-        {"numbering off moves marks left", 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 136, 416},
-        {"selection mode ignores single display and numbering", 1, 1, 0, 0, 0, 0, 0, 0, 0, 1, 159, 439},
+        {"pare display", {1, 0, 0, 0, 0, 0, 0, 0, 1, 0}, 159, 439},
+        {"pare display exchanged", {1, 0, 0, 0, 0, 0, 0, 1, 1, 0}, 439, 159},
+        {"single A", {1, 1, 0, 0, 0, 0, 0, 1, 1, 0}, 159, -1},
+        {"single B", {1, 0, 1, 0, 0, 0, 0, 0, 1, 0}, -1, 159},
+        {"single A only counts in LIST", {2, 1, 0, 0, 0, 0, 0, 0, 1, 0}, 159, 439},
+        {"line single B in TEST", {2, 0, 0, 0, 1, 0, 0, 0, 1, 0}, -1, 159},
+        {"line single A in LEARNING", {3, 0, 0, 1, 0, 0, 0, 0, 1, 0}, 159, -1},
+        {"support reference B", {1, 0, 0, 0, 0, 0, 1, 0, 1, 0}, -1, 159},
+        {"numbering off moves marks left", {1, 0, 0, 0, 0, 0, 0, 0, 0, 0}, 136, 416},
+        {"selection mode ignores single display and numbering", {1, 1, 0, 0, 0, 0, 0, 0, 0, 1}, 159, 439},
     };
     for (const MarkCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DrillView v = OpenPage();
-        v.set.m_nDrillMode = c.mode;
-        v.set.m_bSingleA = c.singleA;
-        v.set.m_bSingleB = c.singleB;
-        v.set.m_bLineSingleA = c.lineSingleA;
-        v.set.m_bLineSingleB = c.lineSingleB;
-        v.set.m_bSupportRefA = c.refA;
-        v.set.m_bSupportRefB = c.refB;
-        v.set.m_bReverse = c.reverse;
-        v.set.m_bNumbering = c.numbering;
-        v.set.m_bSelectionMode = c.selecting;
-        const HeadingMarks m = HeadingMarkRects(v);
+        const HeadingMarks m = HeadingMarkRects(PageWith(c.d));
         EXPECT_EQ(m.rcA.IsRectEmpty() ? -1 : m.rcA.left, c.leftA);
         EXPECT_EQ(m.rcB.IsRectEmpty() ? -1 : m.rcB.left, c.leftB);
         if (!m.rcA.IsRectEmpty()) {
@@ -167,9 +154,7 @@ TEST(PanelLayout, ActionButtonFaceByTheFirstRuleThatHolds)
     };
     for (const ActionCase& c : cases) {
         SCOPED_TRACE(c.what);
-        DrillView v = OpenPage();
-        v.set.m_nDrillMode = c.mode;
-        v.set.m_bSelectionMode = c.selecting;
+        DrillView v = PageWith({.mode = c.mode, .selecting = c.selecting});
         v.set.m_bBookmarkList = c.bookmarkList;
         v.nCircleRows = c.circle;
         v.nDashRows = c.dash;

@@ -25,6 +25,29 @@ inline DrillView OpenPage()
     return v;
 }
 
+// The display settings a table case varies.
+struct Display {
+    int mode = 1, singleA = 0, singleB = 0, lineSingleA = 0, lineSingleB = 0, refA = 0, refB = 0;
+    int reverse = 0, numbering = 1, selecting = 0, solid = 0;
+};
+
+inline DrillView PageWith(const Display& d)
+{
+    DrillView v = OpenPage();
+    v.set.m_nDrillMode = d.mode;
+    v.set.m_bSingleA = d.singleA;
+    v.set.m_bSingleB = d.singleB;
+    v.set.m_bLineSingleA = d.lineSingleA;
+    v.set.m_bLineSingleB = d.lineSingleB;
+    v.set.m_bSupportRefA = d.refA;
+    v.set.m_bSupportRefB = d.refB;
+    v.set.m_bReverse = d.reverse;
+    v.set.m_bNumbering = d.numbering;
+    v.set.m_bSelectionMode = d.selecting;
+    v.set.m_bSolid = d.solid;
+    return v;
+}
+
 inline std::ostream& operator<<(std::ostream& os, const CRect& rc)
 {
     return os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
