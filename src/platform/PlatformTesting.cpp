@@ -103,6 +103,23 @@ void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
     QApplication::sendEvent(pReceiver, &release);
 }
 
+void PressLayoutKey(CWnd& target, unsigned nScanCode, char32_t produced, bool bCtrl, bool bShift)
+{
+    QWidget* pReceiver = KeyReceiver(target);
+    if (!pReceiver)
+        return;
+    Qt::KeyboardModifiers m;
+    if (bCtrl)
+        m |= Qt::ControlModifier;
+    if (bShift)
+        m |= Qt::ShiftModifier;
+    const int key = produced ? static_cast<int>(QChar::toUpper(produced)) : Qt::Key_Dead_Acute;
+    QKeyEvent press(QEvent::KeyPress, key, m, nScanCode, 0, 0);
+    QApplication::sendEvent(pReceiver, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, m, nScanCode, 0, 0);
+    QApplication::sendEvent(pReceiver, &release);
+}
+
 void TypeText(CEdit& edit, const std::string& text)
 {
     if (!edit.Widget())
