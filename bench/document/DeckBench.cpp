@@ -2,6 +2,7 @@
 // of the same bytes, and the memory the document holds.
 #include "document/DeckFile.h"
 
+#include "BenchDeck.h"
 #include "BenchTexts.h"
 
 #include <benchmark/benchmark.h>
@@ -16,43 +17,14 @@
 
 namespace {
 
-constexpr int kItems = 1000000;
-
-std::string DeckPath() { return "/tmp/tq7-bench-1m.tq7"; }
-
-std::unique_ptr<DrillDocument> NewDocument()
-{
-    auto doc = std::make_unique<DrillDocument>();
-    doc->AllocateArrays();
-    doc->Reset();
-    doc->ResetEditCopy();
-    return doc;
-}
-
-void WriteBenchDeck()
-{
-    auto doc = NewDocument();
-    doc->m_strPath = DeckPath();
-    std::mt19937 rng(7);
-    for (int p = 1; p <= kItems; ++p) {
-        const bool supports = p % 4 == 0;
-        doc->InsertItem(p, Item{ByteString(RandomText(rng)), ByteString(RandomText(rng)),
-                                ByteString(supports ? RandomText(rng) : ""),
-                                ByteString(supports ? RandomText(rng) : ""), p % 10 == 0});
-    }
-    int whole = 1;
-    if (!SaveWholeDeck(*doc, whole).Ok())
-        std::abort();
-}
-
 std::unique_ptr<DrillDocument> LoadBenchDeck()
 {
-    auto doc = NewDocument();
+    auto doc = NewBenchDocument();
     DeckStatus status;
-    DeckImagePtr image = ReadDeck(DeckPath(), status);
+    DeckImagePtr image = ReadDeck(BenchDeckPath(), status);
     if (!image)
         std::abort();
-    doc->m_strPath = DeckPath();
+    doc->m_strPath = BenchDeckPath();
     InstallDeck(*doc, std::move(image));
     return doc;
 }
@@ -78,7 +50,7 @@ double ResidentMiB()
 
 void ReadInto(char* buffer, std::size_t size)
 {
-    const int fd = open(DeckPath().c_str(), O_RDONLY);
+    const int fd = open(BenchDeckPath().c_str(), O_RDONLY);
     for (std::size_t done = 0; done < size;)
         done += static_cast<std::size_t>(read(fd, buffer + done, size - done));
     close(fd);
@@ -88,7 +60,7 @@ void ReadInto(char* buffer, std::size_t size)
 // The file read into one buffer that is already in memory.
 void BM_ReadPlain(benchmark::State& state)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const auto size = static_cast<std::size_t>(FileSize(BenchDeckPath()));
     std::unique_ptr<char[]> buffer(new char[size]);
     for (auto _ : state)
         ReadInto(buffer.get(), size);
@@ -98,7 +70,7 @@ void BM_ReadPlain(benchmark::State& state)
 // The file read into a buffer allocated for it, as any program opening it does.
 void BM_ReadPlainNewBuffer(benchmark::State& state)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const auto size = static_cast<std::size_t>(FileSize(BenchDeckPath()));
     for (auto _ : state) {
         std::unique_ptr<char[]> buffer(new char[size]);
         ReadInto(buffer.get(), size);
@@ -108,19 +80,19 @@ void BM_ReadPlainNewBuffer(benchmark::State& state)
 
 void BM_LoadDeck(benchmark::State& state)
 {
-    auto doc = NewDocument();
+    auto doc = NewBenchDocument();
     for (auto _ : state) {
         DeckStatus status;
-        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        DeckImagePtr image = ReadDeck(BenchDeckPath(), status);
         InstallDeck(*doc, std::move(image));
         benchmark::DoNotOptimize(doc->m_nCount);
     }
-    state.SetBytesProcessed(state.iterations() * FileSize(DeckPath()));
+    state.SetBytesProcessed(state.iterations() * FileSize(BenchDeckPath()));
 }
 
 void WritePlain(benchmark::State& state, bool sync)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const auto size = static_cast<std::size_t>(FileSize(BenchDeckPath()));
     std::vector<char> bytes(size, 'x');
     const std::string path = "/tmp/tq7-bench-plain.bin";
     for (auto _ : state) {
@@ -163,13 +135,13 @@ void BM_ResidentMemory(benchmark::State& state)
 {
     for (auto _ : state) {
         state.counters["before_MiB"] = ResidentMiB();
-        auto doc = NewDocument();
+        auto doc = NewBenchDocument();
         state.counters["arrays_MiB"] = ResidentMiB();
         DeckStatus status;
-        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        DeckImagePtr image = ReadDeck(BenchDeckPath(), status);
         InstallDeck(*doc, std::move(image));
         state.counters["loaded_MiB"] = ResidentMiB();
-        state.counters["file_MiB"] = static_cast<double>(FileSize(DeckPath())) / (1 << 20);
+        state.counters["file_MiB"] = static_cast<double>(FileSize(BenchDeckPath())) / (1 << 20);
     }
 }
 
@@ -185,7 +157,7 @@ BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (access(DeckPath().c_str(), R_OK) != 0)
+    if (access(BenchDeckPath().c_str(), R_OK) != 0)
         WriteBenchDeck();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
