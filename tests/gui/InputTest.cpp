@@ -53,6 +53,7 @@ TEST_F(InputFixture, NextActsOnlyWhenReleasedOverIt)
         const CPoint away = At(dlg.m_rcExitButton);
         SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
         EXPECT_TRUE(dlg.HasCapture());
+        Shot(dlg, "next-pressed");
         SendMouse(dlg, Mouse::Move, away, MK_LBUTTON);
         SendMouse(dlg, Mouse::LeftUp, away);
         EXPECT_EQ(Pos(), 1);
@@ -213,6 +214,63 @@ TEST_F(InputFixture, PositionBarShowsTheSliderThenDragsIt)
         RightClick(dlg, At(bar));  // hides the slider again
         EXPECT_EQ(dlg.m_bPositionSlider, 0);
         EXPECT_EQ(Pos(), dragged);
+    });
+}
+
+// Single display A in LIST: a click on the text shows side B, the next one
+// side A of the next page.
+TEST_F(InputFixture, TextAreaClickFlipsTheSides)
+{
+    Run(30, [&] {
+        dlg.SingleDisplay(1);
+        const CPoint text = At({300, 100, 310, 110});
+        Click(dlg, text);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSingleB, 1);
+        EXPECT_EQ(Pos(), 1);
+        Click(dlg, text);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSingleA, 1);
+        EXPECT_EQ(Pos(), 4);
+    });
+}
+
+// Solid display without blank alternation: a left click anywhere does
+// nothing, a right click anywhere opens the auto-play menu.
+TEST_F(InputFixture, SolidDisplayIsOneRegion)
+{
+    Run(30, [&] {
+        dlg.ToggleSolid();
+        ASSERT_EQ(dlg.m_doc.m_set.m_bSolid, 1);
+        Click(dlg, At(dlg.m_rcNextButton));
+        Shot(dlg, "solid-clicked");
+        EXPECT_EQ(Pos(), 1);
+        ScopedMenuHook menus(0u);
+        RightClick(dlg, {2, 2});
+        ASSERT_EQ(menus.Menus().size(), 1u);
+        EXPECT_EQ(menus.Menus()[0].back(), "178 exit");
+        PressKey(dlg, 'P', true);  // no selection mode in solid display
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 0);
+    });
+}
+
+// Up steps back out of a box of one line, and moves the caret in a box of
+// two.
+TEST(Input, UpStepsOnlyOutOfOneLineBoxes)
+{
+    TempDir dir;
+    const std::string path =
+        DeckBuilder().Item("a1", "b1").Item("a2", "first\r\nsecond").Items(4).WriteTo(dir.Path("lines.tq7"));
+    TestMainDlg dlg;
+    dlg.m_doc.m_strPath = path;
+    RunMainWindow(dlg, [&] {
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+        dlg.NextItem();
+        ASSERT_EQ(dlg.m_doc.m_main.nPos, 2);
+        dlg.EntryEdit(DrillEngine::kEditB1).SetFocus();
+        PressKey(dlg, VK_UP);
+        EXPECT_EQ(dlg.m_doc.m_main.nPos, 2);
+        dlg.EntryEdit(DrillEngine::kEditA1).SetFocus();
+        PressKey(dlg, VK_UP);
+        EXPECT_EQ(dlg.m_doc.m_main.nPos, 1);
     });
 }
 
