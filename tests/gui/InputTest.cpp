@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 
+#include "platform/FileDialog.h"
 #include "platform/Keys.h"
 #include "platform/Menu.h"
 #include "res/Resource.h"
+#include "search/SearchDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -250,6 +252,64 @@ TEST_F(InputFixture, SolidDisplayIsOneRegion)
         PressKey(dlg, 'P', true);  // no selection mode in solid display
         EXPECT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 0);
     });
+}
+
+// Left and right clicks on a grid over the whole skin but EXIT.
+void ClickEverywhere(CTQ7Dlg& dlg)
+{
+    for (int x = 0; x < 751; x += 9) {
+        for (int y = 0; y < 233; y += 9) {
+            if (dlg.m_rcExitButton.PtInRect({x, y}))
+                continue;
+            const CPoint pt{x + CTQ7Dlg::kPanelOrigin.x, y + CTQ7Dlg::kPanelOrigin.y};
+            Click(dlg, pt);
+            RightClick(dlg, pt);
+        }
+    }
+}
+
+// Without a deck every button, menu and key either does nothing or asks for
+// a deck; nothing breaks.
+TEST(Input, EveryRegionAndKeyWithoutADeck)
+{
+    TestMainDlg dlg;
+    ScopedMenuHook menus(0u);
+    ScopedFileDialogHook files(std::string{});
+    ScopedSearchHook search([](SearchRequest&) { return false; });
+    RunMainWindow(dlg, [&] {
+        ClickEverywhere(dlg);
+        for (unsigned vk : {unsigned(VK_RETURN), unsigned(VK_NEXT), unsigned(VK_F9), unsigned('K'), unsigned('Q')})
+            PressKey(dlg, vk, vk >= 'A');
+        EXPECT_TRUE(dlg.IsModalRunning());
+        EXPECT_TRUE(dlg.m_doc.m_strPath.empty());
+        ASSERT_FALSE(dlg.m_editorRuns.empty());
+        for (const auto& run : dlg.m_editorRuns)
+            EXPECT_EQ(run.newFile, 1);  // EDIT without a deck: a new one
+        EXPECT_FALSE(files.Requests().empty());  // OPEN, and Enter
+    });
+    // Without a deck only the range menus and the selection menu open.
+    for (const auto& menu : menus.Menus())
+        EXPECT_TRUE(menu[0].starts_with("147") || menu[0].starts_with("141") || menu[0].starts_with("163") ||
+                    menu[0].starts_with("134") || menu[0].starts_with("15"))
+            << menu[0];
+}
+
+// Every button in every drill mode, each menu offered and dismissed.
+TEST_F(InputFixture, EveryRegionWithADeckInEachMode)
+{
+    ScopedMenuHook menus(0u);
+    ScopedFileDialogHook files(std::string{});
+    ScopedSearchHook search([](SearchRequest&) { return false; });
+    Run(30, [&] {
+        for (int mode = 0; mode < 3; ++mode) {
+            ClickEverywhere(dlg);
+            dlg.CycleDrillMode();
+        }
+        EXPECT_TRUE(dlg.IsModalRunning());
+        EXPECT_EQ(dlg.m_doc.m_strPath, path);
+        EXPECT_EQ(dlg.m_nPressed | dlg.m_nRightPressed, 0);
+    });
+    EXPECT_GT(menus.Menus().size(), 100u);
 }
 
 // Up steps back out of a box of one line, and moves the caret in a box of
