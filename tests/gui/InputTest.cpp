@@ -145,6 +145,23 @@ TEST_F(InputFixture, WheelMovesTheSelectionInSelectionMode)
     });
 }
 
+// The range keys on a Russian keyboard: the keys where "," and "." are on a
+// US one.
+TEST_F(InputFixture, RangeKeysByTheirPlace)
+{
+    Run(30, [&] {
+        const CPoint panel = At(dlg.m_rcNumberButton);
+        PressKey(dlg, 'P', true);
+        for (int i = 0; i < 3; ++i)
+            SendWheel(dlg, -120, panel);
+        PressLayoutKey(dlg, 59, U'б', true);
+        EXPECT_EQ(dlg.m_doc.m_main.nStart, 4);
+        EXPECT_EQ(dlg.m_doc.m_main.nEnd, 30);
+        PressLayoutKey(dlg, 60, U'ю', true);
+        EXPECT_EQ(dlg.m_doc.m_main.nEnd, 6);  // the page's last item
+    });
+}
+
 TEST_F(InputFixture, MenusComeFromTheirRegionsAndRunTheirCommands)
 {
     Run(30, [&] {
