@@ -63,7 +63,7 @@ private:
         NoteModifiers(pKey->modifiers());
         MSG msg;
         msg.message = (pKey->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-        msg.wParam = VirtualKeyOf(pKey->key());
+        msg.wParam = VirtualKeyOf(pKey->key(), pKey->nativeScanCode());
         const CWnd* pTarget = CWnd::FromWidget(pWidget);
         msg.nCtrlID = (pTarget && pTarget != pDialog) ? pTarget->GetDlgCtrlID() : 0;
         if (msg.wParam == 0)

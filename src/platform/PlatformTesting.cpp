@@ -82,13 +82,8 @@ Qt::MouseButtons ButtonsOf(unsigned nFlags)
     return b;
 }
 
-}  // namespace
-
-void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
+Qt::KeyboardModifiers KeyModifiers(bool bCtrl, bool bShift, bool bAlt)
 {
-    QWidget* pReceiver = KeyReceiver(target);
-    if (!pReceiver)
-        return;
     Qt::KeyboardModifiers m;
     if (bCtrl)
         m |= Qt::ControlModifier;
@@ -96,11 +91,33 @@ void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
         m |= Qt::ShiftModifier;
     if (bAlt)
         m |= Qt::AltModifier;
-    const QString text = (bCtrl || bAlt) ? QString() : KeyText(vk, bShift);
-    QKeyEvent press(QEvent::KeyPress, QtKeyOf(vk), m, text);
+    return m;
+}
+
+// A key pressed and released at the target's focused control.
+void SendKeyPress(CWnd& target, int key, Qt::KeyboardModifiers m, unsigned nScanCode, const QString& text)
+{
+    QWidget* pReceiver = KeyReceiver(target);
+    if (!pReceiver)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, m, nScanCode, 0, 0, text);
     QApplication::sendEvent(pReceiver, &press);
-    QKeyEvent release(QEvent::KeyRelease, QtKeyOf(vk), m, text);
+    QKeyEvent release(QEvent::KeyRelease, key, m, nScanCode, 0, 0, text);
     QApplication::sendEvent(pReceiver, &release);
+}
+
+}  // namespace
+
+void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
+{
+    const QString text = (bCtrl || bAlt) ? QString() : KeyText(vk, bShift);
+    SendKeyPress(target, QtKeyOf(vk), KeyModifiers(bCtrl, bShift, bAlt), 0, text);
+}
+
+void PressLayoutKey(CWnd& target, unsigned nScanCode, char32_t produced, bool bCtrl, bool bShift)
+{
+    const int key = produced ? static_cast<int>(QChar::toUpper(produced)) : Qt::Key_Dead_Acute;
+    SendKeyPress(target, key, KeyModifiers(bCtrl, bShift, false), nScanCode, {});
 }
 
 void TypeText(CEdit& edit, const std::string& text)

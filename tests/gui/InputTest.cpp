@@ -1,8 +1,10 @@
 #include "MainWindowFixture.h"
 
+#include "platform/FileDialog.h"
 #include "platform/Keys.h"
 #include "platform/Menu.h"
 #include "res/Resource.h"
+#include "search/SearchDlg.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +55,7 @@ TEST_F(InputFixture, NextActsOnlyWhenReleasedOverIt)
         const CPoint away = At(dlg.m_rcExitButton);
         SendMouse(dlg, Mouse::LeftDown, next, MK_LBUTTON);
         EXPECT_TRUE(dlg.HasCapture());
+        Shot(dlg, "next-pressed");
         SendMouse(dlg, Mouse::Move, away, MK_LBUTTON);
         SendMouse(dlg, Mouse::LeftUp, away);
         EXPECT_EQ(Pos(), 1);
@@ -142,6 +145,23 @@ TEST_F(InputFixture, WheelMovesTheSelectionInSelectionMode)
     });
 }
 
+// The range keys on a Russian keyboard: the keys where "," and "." are on a
+// US one.
+TEST_F(InputFixture, RangeKeysByTheirPlace)
+{
+    Run(30, [&] {
+        const CPoint panel = At(dlg.m_rcNumberButton);
+        PressKey(dlg, 'P', true);
+        for (int i = 0; i < 3; ++i)
+            SendWheel(dlg, -120, panel);
+        PressLayoutKey(dlg, 59, U'б', true);
+        EXPECT_EQ(dlg.m_doc.m_main.nStart, 4);
+        EXPECT_EQ(dlg.m_doc.m_main.nEnd, 30);
+        PressLayoutKey(dlg, 60, U'ю', true);
+        EXPECT_EQ(dlg.m_doc.m_main.nEnd, 6);  // the page's last item
+    });
+}
+
 TEST_F(InputFixture, MenusComeFromTheirRegionsAndRunTheirCommands)
 {
     Run(30, [&] {
@@ -213,6 +233,121 @@ TEST_F(InputFixture, PositionBarShowsTheSliderThenDragsIt)
         RightClick(dlg, At(bar));  // hides the slider again
         EXPECT_EQ(dlg.m_bPositionSlider, 0);
         EXPECT_EQ(Pos(), dragged);
+    });
+}
+
+// Single display A in LIST: a click on the text shows side B, the next one
+// side A of the next page.
+TEST_F(InputFixture, TextAreaClickFlipsTheSides)
+{
+    Run(30, [&] {
+        dlg.SingleDisplay(1);
+        const CPoint text = At({300, 100, 310, 110});
+        Click(dlg, text);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSingleB, 1);
+        EXPECT_EQ(Pos(), 1);
+        Click(dlg, text);
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSingleA, 1);
+        EXPECT_EQ(Pos(), 4);
+    });
+}
+
+// Solid display without blank alternation: a left click anywhere does
+// nothing, a right click anywhere opens the auto-play menu.
+TEST_F(InputFixture, SolidDisplayIsOneRegion)
+{
+    Run(30, [&] {
+        dlg.ToggleSolid();
+        ASSERT_EQ(dlg.m_doc.m_set.m_bSolid, 1);
+        Click(dlg, At(dlg.m_rcNextButton));
+        Shot(dlg, "solid-clicked");
+        EXPECT_EQ(Pos(), 1);
+        ScopedMenuHook menus(0u);
+        RightClick(dlg, {2, 2});
+        ASSERT_EQ(menus.Menus().size(), 1u);
+        EXPECT_EQ(menus.Menus()[0].back(), "178 exit");
+        PressKey(dlg, 'P', true);  // no selection mode in solid display
+        EXPECT_EQ(dlg.m_doc.m_set.m_bSelectionMode, 0);
+    });
+}
+
+// Left and right clicks on a grid over the whole skin but EXIT.
+void ClickEverywhere(CTQ7Dlg& dlg)
+{
+    for (int x = 0; x < 751; x += 9) {
+        for (int y = 0; y < 233; y += 9) {
+            if (dlg.m_rcExitButton.PtInRect({x, y}))
+                continue;
+            const CPoint pt{x + CTQ7Dlg::kPanelOrigin.x, y + CTQ7Dlg::kPanelOrigin.y};
+            Click(dlg, pt);
+            RightClick(dlg, pt);
+        }
+    }
+}
+
+// Without a deck every button, menu and key either does nothing or asks for
+// a deck; nothing breaks.
+TEST(Input, EveryRegionAndKeyWithoutADeck)
+{
+    TestMainDlg dlg;
+    ScopedMenuHook menus(0u);
+    ScopedFileDialogHook files(std::string{});
+    ScopedSearchHook search([](SearchRequest&) { return false; });
+    RunMainWindow(dlg, [&] {
+        ClickEverywhere(dlg);
+        for (unsigned vk : {unsigned(VK_RETURN), unsigned(VK_NEXT), unsigned(VK_F9), unsigned('K'), unsigned('Q')})
+            PressKey(dlg, vk, vk >= 'A');
+        EXPECT_TRUE(dlg.IsModalRunning());
+        EXPECT_TRUE(dlg.m_doc.m_strPath.empty());
+        ASSERT_FALSE(dlg.m_editorRuns.empty());
+        for (const auto& run : dlg.m_editorRuns)
+            EXPECT_EQ(run.newFile, 1);  // EDIT without a deck: a new one
+        EXPECT_FALSE(files.Requests().empty());  // OPEN, and Enter
+    });
+    // Without a deck only the range menus and the selection menu open.
+    for (const auto& menu : menus.Menus())
+        EXPECT_TRUE(menu[0].starts_with("147") || menu[0].starts_with("141") || menu[0].starts_with("163") ||
+                    menu[0].starts_with("134") || menu[0].starts_with("15"))
+            << menu[0];
+}
+
+// Every button in every drill mode, each menu offered and dismissed.
+TEST_F(InputFixture, EveryRegionWithADeckInEachMode)
+{
+    ScopedMenuHook menus(0u);
+    ScopedFileDialogHook files(std::string{});
+    ScopedSearchHook search([](SearchRequest&) { return false; });
+    Run(30, [&] {
+        for (int mode = 0; mode < 3; ++mode) {
+            ClickEverywhere(dlg);
+            dlg.CycleDrillMode();
+        }
+        EXPECT_TRUE(dlg.IsModalRunning());
+        EXPECT_EQ(dlg.m_doc.m_strPath, path);
+        EXPECT_EQ(dlg.m_nPressed | dlg.m_nRightPressed, 0);
+    });
+    EXPECT_GT(menus.Menus().size(), 100u);
+}
+
+// Up steps back out of a box of one line, and moves the caret in a box of
+// two.
+TEST(Input, UpStepsOnlyOutOfOneLineBoxes)
+{
+    TempDir dir;
+    const std::string path =
+        DeckBuilder().Item("a1", "b1").Item("a2", "first\r\nsecond").Items(4).WriteTo(dir.Path("lines.tq7"));
+    TestMainDlg dlg;
+    dlg.m_doc.m_strPath = path;
+    RunMainWindow(dlg, [&] {
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+        dlg.NextItem();
+        ASSERT_EQ(dlg.m_doc.m_main.nPos, 2);
+        dlg.EntryEdit(DrillEngine::kEditB1).SetFocus();
+        PressKey(dlg, VK_UP);
+        EXPECT_EQ(dlg.m_doc.m_main.nPos, 2);
+        dlg.EntryEdit(DrillEngine::kEditA1).SetFocus();
+        PressKey(dlg, VK_UP);
+        EXPECT_EQ(dlg.m_doc.m_main.nPos, 1);
     });
 }
 

@@ -7,19 +7,10 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 namespace {
 
 using namespace PlatformTesting;
 using E = DrillEngine;
-
-// Where a look at the window goes when TQ7_SHOTS names a folder.
-void Shot(CTQ7Dlg& dlg, const char* name)
-{
-    if (const char* dir = std::getenv("TQ7_SHOTS"))
-        SaveWindowImage(dlg, std::string(dir) + "/" + name + ".png");
-}
 
 int HeaderValue(const std::string& bytes, int k) { return DeckBuilder::GetInt(bytes, deck::kSettingsOffset + 4 * k); }
 

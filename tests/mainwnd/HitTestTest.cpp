@@ -32,14 +32,25 @@ CPoint Inside(const CRect& rc) { return {rc.left + 1, rc.top + 1}; }
 
 Press Code(unsigned bit, int row = 0) { return {PressKind::kCode, bit, row}; }
 
+struct PressCase {
+    CRect region;
+    Press expect;
+};
+
+void ExpectPresses(Press (*pressAt)(CPoint, const MainRegions&, const DrillView&), const MainRegions& rc,
+                   const DrillView& v, std::initializer_list<PressCase> cases)
+{
+    for (const PressCase& c : cases) {
+        SCOPED_TRACE(testing::Message() << "at " << c.region.left << "," << c.region.top);
+        EXPECT_EQ(pressAt(Inside(c.region), rc, v), c.expect);
+    }
+}
+
 TEST(HitTest, LeftPressFindsEachButton)
 {
     const MainRegions rc = PageRegions();
     const DrillView v = OpenList();
-    const struct {
-        CRect region;
-        Press expect;
-    } cases[] = {
+    ExpectPresses(LeftPressAt, rc, v, {
         {rc.m_rcPrevButton, Code(kBitPrevButton)},
         {rc.m_rcPrevArrow, Code(kBitPrevArrow)},
         {rc.m_rcAnswerButton, Code(kBitAnswerButton)},
@@ -68,11 +79,7 @@ TEST(HitTest, LeftPressFindsEachButton)
         {rc.m_rcExitButton, Code(kBitExitButton)},
         {{300, 100, 310, 110}, {}},  // the text area, both sides shown
         {{600, 203, 610, 206}, {}},  // between the rows of buttons
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at " << c.region.left << "," << c.region.top);
-        EXPECT_EQ(LeftPressAt(Inside(c.region), rc, v), c.expect);
-    }
+    });
 }
 
 TEST(HitTest, LeftPressOnBarsAndTextAreaDependsOnTheState)
@@ -123,10 +130,7 @@ TEST(HitTest, RightPressHasItsOwnRegions)
 {
     const MainRegions rc = PageRegions();
     const DrillView v = OpenList();
-    const struct {
-        CRect region;
-        Press expect;
-    } cases[] = {
+    ExpectPresses(RightPressAt, rc, v, {
         {rc.m_rcRowNumber[0], Code(kBitRowNumber0)},
         {rc.m_rcPrevButton, Code(kBitPrevButton)},
         {rc.m_rcAnswerButton, Code(kBitAnswerButton)},
@@ -146,11 +150,7 @@ TEST(HitTest, RightPressHasItsOwnRegions)
         {rc.m_rcNumberButton, {}},
         {rc.m_rcShuffleButton, {}},
         {rc.m_rcExitButton, {}},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "at " << c.region.left << "," << c.region.top);
-        EXPECT_EQ(RightPressAt(Inside(c.region), rc, v), c.expect);
-    }
+    });
 }
 
 TEST(HitTest, ReleaseActsOnlyOverThePressedRegion)
