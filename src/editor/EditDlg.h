@@ -169,7 +169,6 @@ private:
 
     // Keys.
     bool OnTab();
-    bool OnEnter();
     void PageList(int nDirection);
     void ListToEnd();
     void ListToTop();

@@ -20,6 +20,13 @@ testing::AssertionResult Shows(CDialog& dlg, int id, CPoint pt, int w, int h)
     return testing::AssertionSuccess();
 }
 
+COLORREF PixelAt(CDialog& dlg, CPoint pt)
+{
+    CClientDC dc(&dlg);
+    const CPoint at = EditorWindow::Client(pt);
+    return dc.GetPixel(at.x, at.y);
+}
+
 bool DrawnOver(CDialog& dlg, const CRect& rc, int idSkin)
 {
     CBitmap skin;

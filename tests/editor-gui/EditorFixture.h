@@ -99,6 +99,9 @@ public:
 // `pt` (the top-left w x h of it when given).
 testing::AssertionResult Shows(CDialog& dlg, int id, CPoint pt, int w = 0, int h = 0);
 
+// The pixel at canvas point pt.
+COLORREF PixelAt(CDialog& dlg, CPoint pt);
+
 // The canvas pixels of `rc` differ from the skin's there.
 bool DrawnOver(CDialog& dlg, const CRect& rc, int idSkin);
 
