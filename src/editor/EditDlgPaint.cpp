@@ -131,6 +131,14 @@ void CEditDlg::DrawRegion(CDC& dc, int nBit, bool bLit)
     CBitmap bitmap;
     if (rc.IsRectEmpty() || !bitmap.LoadBitmap(RegionImage(nBit, bLit, Look())))
         return;
+    // The thumb keeps within its track; the other images include the right
+    // border their region leaves out.
+    if (nBit == kBitScrollThumb) {
+        CDC dcImage;
+        dcImage.SelectObject(&bitmap);
+        dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &dcImage, 0, 0, SRCCOPY);
+        return;
+    }
     dc.DrawBitmap(bitmap, rc.left, rc.top);
     const int bAutoSupport = nBit == kBitSideAMark ? m_pDoc->m_set.m_bAutoSupportA
                                                    : (nBit == kBitSideBMark ? m_pDoc->m_set.m_bAutoSupportB : 0);

@@ -1,5 +1,6 @@
 #include "EditorFixture.h"
 
+#include "platform/Menu.h"
 #include "res/Resource.h"
 
 #include <cstdlib>
@@ -47,6 +48,94 @@ DeckBuilder Vocabulary()
     deck.Item("station", "駅", "", "えき");
     deck.Item("weather", "天気", "", "てんき");
     return deck;
+}
+
+TEST(EditorPaint, TheNewItemPositionHasNoHighlight)
+{
+    EditorDeck deck(Vocabulary());
+    EditorWindow dlg(deck);
+    dlg.RunWith([&] {
+        ASSERT_EQ(dlg.m_nCurrent, 9);
+        for (int r = 0; r < 12; ++r)
+            EXPECT_FALSE(DrawnOver(dlg, {16, 62 + 18 * r + 2, 40, 62 + 18 * r + 16}, IDB_EDIT_SKIN)) << "row " << r;
+        dlg.Key(VK_UP);  // item 8: its row lights
+        EXPECT_TRUE(Shows(dlg, IDB_ROW_INSERT, {1, 62 + 18 * 7}, 30, 19));
+    });
+}
+
+TEST(EditorPaint, LongTextsStayWithinTheirColumn)
+{
+    const std::string w200(200, 'W');
+    EditorDeck deck(DeckBuilder().Item(w200, w200, "support " + w200, "").Item("日本語" + std::string(100, 'x'), ""));
+    EditorWindow dlg(deck);
+    dlg.RunWith([&] {
+        KeepPicture(dlg, "long.png");
+        EXPECT_TRUE(DrawnOver(dlg, {78, 62, 300, 80}, IDB_EDIT_SKIN));
+        EXPECT_FALSE(DrawnOver(dlg, {78 + 308, 62, 400, 80}, IDB_EDIT_SKIN));  // side A ends within 307
+        EXPECT_FALSE(DrawnOver(dlg, {414 + 308, 62, 736, 80}, IDB_EDIT_SKIN));
+    });
+}
+
+TEST(EditorPaint, SingleEntryBTakesSideAsPlaces)
+{
+    EditorDeck deck(Vocabulary());
+    EditorWindow dlg(deck);
+    ScopedMenuHook menus(ID_SINGLE_ENTRY_B);
+    dlg.RunWith([&] {
+        dlg.RightClick({405, 9});  // side B's mark: "single entry"
+        ASSERT_EQ(dlg.m_bSingleEntryB, 1);
+        KeepPicture(dlg, "single-b.png");
+        EXPECT_EQ(dlg.m_rcSideBMark, (CRect{64, 2, 79, 17}));
+        EXPECT_TRUE(dlg.m_rcSideAMark.IsRectEmpty());
+        EXPECT_TRUE(Shows(dlg, IDB_SIDE_B_BLUE, {64, 2}));  // side B's edit has the focus
+        EXPECT_FALSE(DrawnOver(dlg, {400, 0, 736, 19}, IDB_EDIT_SKIN));  // nothing where side B was
+        EXPECT_EQ(dlg.m_editEntryB.GetWindowRect(), (CRect{110, 42, 715, 55}));
+        EXPECT_EQ(dlg.m_editEntryA.GetWindowRect(), CRect{});
+        EXPECT_TRUE(Shows(dlg, IDB_PLATE_SINGLE, {96, 22}));
+        EXPECT_EQ(dlg.GetFocus(), &dlg.m_editEntryB);
+    });
+}
+
+TEST(EditorPaint, TwelveItemsFillTheListAndThirteenMoveTheThumb)
+{
+    const struct {
+        int nItems, nTop, nThumbTop;
+    } cases[] = {{12, 1, 76}, {13, 2, 250}};  // at the bottom the thumb loses a row
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.nItems);
+        EditorDeck deck(DeckBuilder().Items(c.nItems));
+        EditorWindow dlg(deck);
+        dlg.RunWith([&] {
+            EXPECT_EQ(dlg.m_nTop, c.nTop);
+            EXPECT_EQ(dlg.m_rcScrollThumb.top, c.nThumbTop);
+            EXPECT_TRUE(Shows(dlg, IDB_THUMB, {736, c.nThumbTop}, 15, 14));
+            EXPECT_TRUE(DrawnOver(dlg, {78, 62 + 18 * 11, 100, 62 + 18 * 12}, IDB_EDIT_SKIN));  // the last row
+            dlg.Click({743, 68});  // the up arrow
+            EXPECT_EQ(dlg.m_nTop, 1);
+            EXPECT_EQ(dlg.m_rcScrollThumb.top, 76);
+            dlg.Click({743, 270});  // and down
+            EXPECT_EQ(dlg.m_nTop, c.nTop);
+        });
+    }
+}
+
+TEST(EditorPaint, DraggingTheThumbScrollsTheList)
+{
+    EditorDeck deck(DeckBuilder().Items(1000));
+    EditorWindow dlg(deck);
+    dlg.RunWith([&] {
+        dlg.Key(VK_HOME);
+        ASSERT_EQ(dlg.m_rcScrollThumb.top, 76);
+        using namespace PlatformTesting;
+        SendMouse(dlg, Mouse::LeftDown, EditorWindow::Client({743, 80}), MK_LBUTTON);
+        EXPECT_EQ(dlg.m_bDragging, 1);
+        SendMouse(dlg, Mouse::Move, EditorWindow::Client({743, 80 + 87}), MK_LBUTTON);  // half the track
+        EXPECT_EQ(dlg.m_nTop, 495);
+        EXPECT_TRUE(Shows(dlg, IDB_THUMB_HOVER, {736, 76 + 87}));
+        SendMouse(dlg, Mouse::LeftUp, EditorWindow::Client({743, 80 + 87}));
+        EXPECT_EQ(dlg.m_bDragging, 0);
+        EXPECT_EQ(dlg.m_nTop, 495);
+    });
 }
 
 TEST(EditorPaint, TourPicture)
