@@ -35,13 +35,13 @@ TEST(EditorInput, AClickOnCutReleasedElsewhereDoesNothing)
     EditorDeck deck(DeckBuilder().Items(3));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Click(EditorWindow::Row(0, 0));  // item 1 is current, as a new entry before it
+        Click(dlg, Row(0, 0));  // item 1 is current, as a new entry before it
         ASSERT_EQ(dlg.m_nCurrent, 1);
-        dlg.Click({80, 290}, {140, 290});  // down on CUT, up on COPY
+        Click(dlg, {80, 290}, {140, 290});  // down on CUT, up on COPY
         EXPECT_EQ(deck.Doc().m_nEditCount, 3);
         EXPECT_EQ(dlg.m_bClipboardFull, 0);
         EXPECT_EQ(dlg.m_nPressed, 0);
-        dlg.Click({80, 290});  // a whole click cuts
+        Click(dlg, {80, 290});  // a whole click cuts
         EXPECT_EQ(deck.Doc().m_nEditCount, 2);
         EXPECT_EQ(dlg.m_bClipboardFull, 1);
     });
@@ -52,7 +52,7 @@ TEST(EditorInput, AClickBelowTheLastItemChangesNothing)
     EditorDeck deck(DeckBuilder().Items(3));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Click(EditorWindow::Row(6, 1));
+        Click(dlg, Row(6, 1));
         EXPECT_EQ(dlg.m_nCurrent, 4);
         EXPECT_EQ(dlg.m_bInsertMode, 1);
     });
@@ -63,16 +63,16 @@ TEST(EditorInput, RowClicksToggleBetweenInsertingAndModifying)
     EditorDeck deck(DeckBuilder().Items(5));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Click(EditorWindow::Row(1, 2));  // item 2, side B: a new entry before it
+        Click(dlg, Row(1, 2));  // item 2, side B: a new entry before it
         EXPECT_EQ(dlg.m_nCurrent, 2);
         EXPECT_EQ(dlg.m_bInsertMode, 1);
-        dlg.Click(EditorWindow::Row(1, 2));  // again: modify it, side B highlighted
+        Click(dlg, Row(1, 2));  // again: modify it, side B highlighted
         EXPECT_EQ(dlg.m_bInsertMode, 0);
         EXPECT_EQ(dlg.m_nEntryColumn, 2);
         EXPECT_EQ(dlg.m_editEntryB.GetWindowText(), "b2");
         EXPECT_EQ(dlg.GetFocus(), &dlg.m_editEntryB);
         EXPECT_TRUE(Shows(dlg, IDB_ROW_B, {1, 62 + 18}, 30, 19));  // left of the number
-        dlg.Click(EditorWindow::Row(1, 2));  // and back to a new entry
+        Click(dlg, Row(1, 2));  // and back to a new entry
         EXPECT_EQ(dlg.m_bInsertMode, 1);
         EXPECT_EQ(dlg.m_editEntryB.GetWindowText(), "");
     });
@@ -84,9 +84,9 @@ TEST(EditorInput, TypedTextRefusesListClicksWithInputting)
     EditorWindow dlg(deck);
     ScopedMessageBoxHook boxes(IDOK);
     dlg.RunWith([&] {
-        dlg.Type(dlg.m_editEntryA, "half a word");
-        dlg.Click(EditorWindow::Row(2, 1));
-        SendWheel(dlg, 120, EditorWindow::Client(EditorWindow::Row(2, 0)));
+        Type(dlg.m_editEntryA, "half a word");
+        Click(dlg, Row(2, 1));
+        SendWheel(dlg, 120, EditorWindow::Client(Row(2, 0)));
         EXPECT_EQ(dlg.m_editEntryA.GetWindowText(), "half a word");
         EXPECT_EQ(dlg.m_nCurrent, 6);
     });
@@ -101,7 +101,7 @@ TEST(EditorInput, RowMenuActsOnTheRowsItem)
     EditorDeck deck(DeckBuilder().Items(4));
     EditorWindow dlg(deck);
     ScopedMenuHook menus(ID_CUT);
-    dlg.RunWith([&] { dlg.RightClick(EditorWindow::Row(1, 1)); });
+    dlg.RunWith([&] { RightClick(dlg, Row(1, 1)); });
     ASSERT_EQ(menus.Menus().size(), 1u);
     EXPECT_EQ(menus.Menus()[0],
               (std::vector<std::string>{"118 Check a bookmark", "132 cut", "131 copy", "145 paste", "133 delete",
@@ -116,14 +116,14 @@ TEST(EditorInput, WheelScrollsTheListAndMovesTheCurrentItemOverTheNumbers)
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
         EXPECT_EQ(dlg.m_nTop, 19);
-        SendWheel(dlg, 120, EditorWindow::Client(EditorWindow::Row(3, 1)));
+        SendWheel(dlg, 120, EditorWindow::Client(Row(3, 1)));
         EXPECT_EQ(dlg.m_nTop, 18);
         // The new entry (31) lies 13 rows below the top: the last row's item.
-        SendWheel(dlg, 120, EditorWindow::Client(EditorWindow::Row(3, 0)));
+        SendWheel(dlg, 120, EditorWindow::Client(Row(3, 0)));
         EXPECT_EQ(dlg.m_nCurrent, 29);
-        SendWheel(dlg, -120, EditorWindow::Client(EditorWindow::Row(3, 0)));
+        SendWheel(dlg, -120, EditorWindow::Client(Row(3, 0)));
         EXPECT_EQ(dlg.m_nCurrent, 30);
-        SendWheel(dlg, 120, EditorWindow::Client(EditorWindow::Row(3, 0)));
+        SendWheel(dlg, 120, EditorWindow::Client(Row(3, 0)));
         EXPECT_EQ(dlg.m_nCurrent, 29);
     });
 }
@@ -175,22 +175,22 @@ TEST(EditorInput, AutomaticSupportEntryThroughRealEnterKeys)
     int nMenu = 0;
     ScopedMenuHook menus([&](const CMenu&, int, int) { return ++nMenu == 1 ? ID_AUTO_SUPPORT_A : ID_AUTO_SUPPORT_B; });
     dlg.RunWith([&] {
-        dlg.RightClick({70, 9});   // side A mark
-        dlg.RightClick({405, 9});  // side B mark
+        RightClick(dlg, {70, 9});   // side A mark
+        RightClick(dlg, {405, 9});  // side B mark
         ASSERT_EQ(deck.Doc().m_set.m_bAutoSupportA, 1);
         ASSERT_EQ(deck.Doc().m_set.m_bAutoSupportB, 1);
         EXPECT_EQ(PixelAt(dlg, {64, 2}), RGB(70, 70, 70));  // both marks framed
         EXPECT_EQ(PixelAt(dlg, {400, 2}), RGB(70, 70, 70));
-        dlg.Type(dlg.m_editEntryA, "house");
-        dlg.Key(VK_RETURN);
+        Type(dlg.m_editEntryA, "house");
+        Key(dlg, VK_RETURN);
         EXPECT_EQ(dlg.m_bSupportStep, 1);
-        dlg.Type(dlg.m_editEntryA, "a building");
-        dlg.Key(VK_RETURN);
+        Type(dlg.m_editEntryA, "a building");
+        Key(dlg, VK_RETURN);
         EXPECT_EQ(dlg.GetFocus(), &dlg.m_editEntryB);
-        dlg.Type(dlg.m_editEntryB, "Haus");
-        dlg.Key(VK_RETURN);
-        dlg.Type(dlg.m_editEntryB, "ein Gebäude");
-        dlg.Key(VK_RETURN);
+        Type(dlg.m_editEntryB, "Haus");
+        Key(dlg, VK_RETURN);
+        Type(dlg.m_editEntryB, "ein Gebäude");
+        Key(dlg, VK_RETURN);
         EXPECT_EQ(deck.Doc().m_nEditCount, 3);
     });
     const ItemView item = deck.Doc().GetItem(3);
@@ -208,14 +208,14 @@ TEST(EditorInput, CtrlCCopiesSelectedTextOnceTheEntryIsTypedInto)
     EditorWindow dlg(deck);
     QGuiApplication::clipboard()->setText("before");
     dlg.RunWith([&] {
-        dlg.Type(dlg.m_editEntryA, "hello");
+        Type(dlg.m_editEntryA, "hello");
         dlg.m_editEntryA.SetSel(0, -1);
-        dlg.Key('C', true);
+        Key(dlg, 'C', true);
         EXPECT_EQ(QGuiApplication::clipboard()->text().toStdString(), "hello");
         EXPECT_EQ(dlg.m_bClipboardFull, 0);
-        dlg.Key(VK_RETURN, true);  // Ctrl+Enter drops the typed item
-        dlg.Click(EditorWindow::Row(0, 0));
-        dlg.Key('C', true);  // untouched: the item is copied
+        Key(dlg, VK_RETURN, true);  // Ctrl+Enter drops the typed item
+        Click(dlg, Row(0, 0));
+        Key(dlg, 'C', true);  // untouched: the item is copied
         EXPECT_EQ(dlg.m_bClipboardFull, 1);
     });
 }
@@ -227,7 +227,7 @@ TEST(EditorInput, CtrlPPastesTextIntoTheFocusedEdit)
     QGuiApplication::clipboard()->setText("pasted");
     dlg.RunWith([&] {
         dlg.m_editEntryB.SetFocus();
-        dlg.Key('P', true);
+        Key(dlg, 'P', true);
         EXPECT_EQ(dlg.m_editEntryB.GetWindowText(), "pasted");
         EXPECT_EQ(dlg.m_bEntryChanged, 1);
     });
@@ -246,10 +246,10 @@ TEST(EditorInput, EscAndAltF4AskBeforeUnsavedItemsAreLost)
         EditorWindow dlg(deck);
         ScopedMessageBoxHook boxes(IDCANCEL);
         dlg.RunWith([&] {
-            dlg.Type(dlg.m_editEntryA, "new");
-            dlg.Key('I', true);  // commit
+            Type(dlg.m_editEntryA, "new");
+            Key(dlg, 'I', true);  // commit
             ASSERT_EQ(deck.Doc().m_nEditCount, 3);
-            dlg.Key(c.vk, false, false, c.bAlt);
+            Key(dlg, c.vk, false, false, c.bAlt);
             EXPECT_TRUE(dlg.IsModalRunning());
         });
         ASSERT_EQ(boxes.Requests().size(), 1u);
@@ -263,18 +263,18 @@ TEST(EditorInput, ListKeysMoveTheNewEntryOnlyWhileItIsUntouched)
     EditorDeck deck(DeckBuilder().Items(40));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Key(VK_HOME);
+        Key(dlg, VK_HOME);
         EXPECT_EQ(dlg.m_nCurrent, 1);
-        dlg.Key(VK_NEXT);
+        Key(dlg, VK_NEXT);
         EXPECT_EQ(dlg.m_nTop, 13);
         EXPECT_EQ(dlg.m_nCurrent, 13);
-        dlg.Key(VK_DOWN);
+        Key(dlg, VK_DOWN);
         EXPECT_EQ(dlg.m_nCurrent, 14);
-        dlg.Type(dlg.m_editEntryA, "x");
-        dlg.Key(VK_DOWN);  // goes to the edit now
+        Type(dlg.m_editEntryA, "x");
+        Key(dlg, VK_DOWN);  // goes to the edit now
         EXPECT_EQ(dlg.m_nCurrent, 14);
-        dlg.Key(VK_RETURN, true);
-        dlg.Key(VK_END);
+        Key(dlg, VK_RETURN, true);
+        Key(dlg, VK_END);
         EXPECT_EQ(dlg.m_nCurrent, 41);
         EXPECT_EQ(dlg.m_nTop, 29);
     });

@@ -58,7 +58,7 @@ TEST(EditorPaint, TheNewItemPositionHasNoHighlight)
         ASSERT_EQ(dlg.m_nCurrent, 9);
         for (int r = 0; r < 12; ++r)
             EXPECT_FALSE(DrawnOver(dlg, {16, 62 + 18 * r + 2, 40, 62 + 18 * r + 16}, IDB_EDIT_SKIN)) << "row " << r;
-        dlg.Key(VK_UP);  // item 8: its row lights
+        Key(dlg, VK_UP);  // item 8: its row lights
         EXPECT_TRUE(Shows(dlg, IDB_ROW_INSERT, {1, 62 + 18 * 7}, 30, 19));
     });
 }
@@ -82,7 +82,7 @@ TEST(EditorPaint, SingleEntryBTakesSideAsPlaces)
     EditorWindow dlg(deck);
     ScopedMenuHook menus(ID_SINGLE_ENTRY_B);
     dlg.RunWith([&] {
-        dlg.RightClick({405, 9});  // side B's mark: "single entry"
+        RightClick(dlg, {405, 9});  // side B's mark: "single entry"
         ASSERT_EQ(dlg.m_bSingleEntryB, 1);
         KeepPicture(dlg, "single-b.png");
         EXPECT_EQ(dlg.m_rcSideBMark, (CRect{64, 2, 79, 17}));
@@ -110,10 +110,10 @@ TEST(EditorPaint, TwelveItemsFillTheListAndThirteenMoveTheThumb)
             EXPECT_EQ(dlg.m_rcScrollThumb.top, c.nThumbTop);
             EXPECT_TRUE(Shows(dlg, IDB_THUMB, {736, c.nThumbTop}, 15, 14));
             EXPECT_TRUE(DrawnOver(dlg, {78, 62 + 18 * 11, 100, 62 + 18 * 12}, IDB_EDIT_SKIN));  // the last row
-            dlg.Click({743, 68});  // the up arrow
+            Click(dlg, {743, 68});  // the up arrow
             EXPECT_EQ(dlg.m_nTop, 1);
             EXPECT_EQ(dlg.m_rcScrollThumb.top, 76);
-            dlg.Click({743, 270});  // and down
+            Click(dlg, {743, 270});  // and down
             EXPECT_EQ(dlg.m_nTop, c.nTop);
         });
     }
@@ -124,7 +124,7 @@ TEST(EditorPaint, DraggingTheThumbScrollsTheList)
     EditorDeck deck(DeckBuilder().Items(1000));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Key(VK_HOME);
+        Key(dlg, VK_HOME);
         ASSERT_EQ(dlg.m_rcScrollThumb.top, 76);
         using namespace PlatformTesting;
         SendMouse(dlg, Mouse::LeftDown, EditorWindow::Client({743, 80}), MK_LBUTTON);
@@ -143,8 +143,8 @@ TEST(EditorPaint, TourPicture)
     EditorDeck deck(Vocabulary());
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
-        dlg.Click(EditorWindow::Row(2, 1));  // item 3: a new entry before it
-        dlg.Click(EditorWindow::Row(2, 1));  // again: modify it
+        Click(dlg, Row(2, 1));  // item 3: a new entry before it
+        Click(dlg, Row(2, 1));  // again: modify it
         KeepPicture(dlg, "tour.png");
         EXPECT_EQ(dlg.m_bInsertMode, 0);
         EXPECT_EQ(dlg.m_editEntryA.GetWindowText(), "mountain");
