@@ -152,3 +152,29 @@ TEST(EditorPaint, TourPicture)
 }
 
 }  // namespace
+
+namespace {
+
+// The rows and the entry layout measure a text by its characters; that must
+// never come out narrower than the text as drawn, or a row could overflow.
+TEST(EditorPaint, TextsAreNoWiderThanTheirCharacters)
+{
+    const char* const texts[] = {
+        "AVAVAV To Ty Wa LT", "The quick brown fox jumps over the lazy dog.", "日本語のテキスト、句読点。",
+        "mixed 日本 text [support]...]", "WWWWWWWW iiiiiiii ....",
+    };
+    CFont entryFont;
+    entryFont.CreatePointFont(100, "MS ゴシック");
+    for (const CFont* pFont : {&DialogFont(), static_cast<const CFont*>(&entryFont)}) {
+        CharWidths widths(*pFont);
+        CDC dc;
+        dc.SelectObject(pFont);
+        for (const char* pText : texts) {
+            SCOPED_TRACE(pText);
+            EXPECT_GE(widths.Sum(pText), dc.GetTextExtent(pText).cx);
+            EXPECT_LE(widths.Sum(pText), dc.GetTextExtent(pText).cx + 2);
+        }
+    }
+}
+
+}  // namespace
