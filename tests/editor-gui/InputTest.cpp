@@ -135,19 +135,22 @@ TEST(EditorInput, NumberFieldTakesANumberAndRefusesOneOutOfRange)
     EditorDeck deck(DeckBuilder().Items(10));
     EditorWindow dlg(deck);
     dlg.RunWith([&] {
+        const struct {
+            const char* typed;  // "" clears the field
+            int nCurrent;
+            const char* shown;
+        } steps[] = {{"007", 7, "7"}, {"12", 7, "7"}, {"", 7, ""}};
         dlg.m_editNumber.SetFocus();
-        dlg.m_editNumber.SetSel(0, -1);
-        TypeText(dlg.m_editNumber, "007");
-        EXPECT_EQ(dlg.m_nCurrent, 7);
-        EXPECT_EQ(dlg.m_editNumber.GetWindowText(), "7");
-        dlg.m_editNumber.SetSel(0, -1);
-        TypeText(dlg.m_editNumber, "12");
-        EXPECT_EQ(dlg.m_nCurrent, 7);
-        EXPECT_EQ(dlg.m_editNumber.GetWindowText(), "7");
-        dlg.m_editNumber.SetSel(0, -1);
-        PressKey(dlg.m_editNumber, VK_BACK);
-        EXPECT_EQ(dlg.m_editNumber.GetWindowText(), "");
-        EXPECT_EQ(dlg.m_nCurrent, 7);
+        for (const auto& step : steps) {
+            SCOPED_TRACE(step.typed);
+            dlg.m_editNumber.SetSel(0, -1);
+            if (*step.typed)
+                TypeText(dlg.m_editNumber, step.typed);
+            else
+                PressKey(dlg.m_editNumber, VK_BACK);
+            EXPECT_EQ(dlg.m_nCurrent, step.nCurrent);
+            EXPECT_EQ(dlg.m_editNumber.GetWindowText(), step.shown);
+        }
     });
 }
 
