@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/ABEdit.h"
+#include "editor/CharWidths.h"
 #include "editor/EditMenus.h"
 #include "editor/EditRegions.h"
 #include "editor/EditorEngine.h"
@@ -12,7 +13,6 @@
 #include <cstddef>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 // The editor window: the editor's engine on the platform layer. It turns
 // window events into engine operations, carries out the engine's requests
@@ -138,7 +138,6 @@ private:
     void ShowCanvas(CDC& dc, const CRect& rc);
     void RefreshNumberField();
     void LayoutEntryEdit(CEdit& edit, int x0, bool bSingle, bool bOtherSingle);
-    int EntryTextWidth(std::string_view ch);
 
     // Hover.
     int LitRegion(CPoint pt) const;
@@ -169,7 +168,6 @@ private:
 
     // Keys.
     bool OnTab();
-    bool OnEnter();
     void PageList(int nDirection);
     void ListToEnd();
     void ListToTop();
@@ -178,7 +176,8 @@ private:
     void ShowSideMenuAtMark(int nSide);
     void PasteIntoFocus();
 
-    std::unordered_map<std::string, int> m_entryCharWidths;  // by character, for the entry font
+    CharWidths m_entryWidths{m_font};         // the entry font, for the entry layout
+    CharWidths m_rowWidths{DialogFont()};     // the dialog font, for the list rows
     std::optional<std::string> m_strSessionSavePath;           // the save dialog's answer at session end
     int m_bStarted = 0;
     int m_bSessionEnding = 0;

@@ -86,7 +86,7 @@ bool CEditDlg::PreTranslateMessage(MSG* pMsg)
     if (pMsg->wParam == VK_TAB)
         return OnTab();
     if (pMsg->wParam == VK_RETURN)
-        return OnEnter();
+        return EnterKey(KeyDown(VK_CONTROL), KeyDown(VK_SHIFT));
     for (const KeyRow& row : kKeyTable) {
         if (row.vk == pMsg->wParam && ModifiersMatch(row.mod) && (!row.pWhen || row.pWhen(*this))) {
             row.pRun(*this);
@@ -129,30 +129,6 @@ bool CEditDlg::OnTab()
         break;
     }
     return true;
-}
-
-bool CEditDlg::OnEnter()
-{
-    const bool bShift = KeyDown(VK_SHIFT);
-    switch (m_nFocusedEdit) {
-    case kNumberField:
-        if (bShift)
-            FocusControl(m_bSingleEntryB ? kEntryEditB : kEntryEditA, false);
-        else
-            LoadCurrentItem();
-        return true;
-    case kEntryEditA:
-    case kEntryEditB:
-        return EnterKey(KeyDown(VK_CONTROL), bShift);
-    case kHeadingEditA:
-        CommitHeading(1);
-        return true;
-    case kHeadingEditB:
-        CommitHeading(2);
-        return true;
-    default:
-        return false;
-    }
 }
 
 // List keys, in untouched insert mode.

@@ -131,6 +131,14 @@ void CEditDlg::DrawRegion(CDC& dc, int nBit, bool bLit)
     CBitmap bitmap;
     if (rc.IsRectEmpty() || !bitmap.LoadBitmap(RegionImage(nBit, bLit, Look())))
         return;
+    // The thumb keeps within its track; the other images include the right
+    // border their region leaves out.
+    if (nBit == kBitScrollThumb) {
+        CDC dcImage;
+        dcImage.SelectObject(&bitmap);
+        dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &dcImage, 0, 0, SRCCOPY);
+        return;
+    }
     dc.DrawBitmap(bitmap, rc.left, rc.top);
     const int bAutoSupport = nBit == kBitSideAMark ? m_pDoc->m_set.m_bAutoSupportA
                                                    : (nBit == kBitSideBMark ? m_pDoc->m_set.m_bAutoSupportB : 0);
@@ -163,7 +171,7 @@ void CEditDlg::DrawRows(CDC& dc)
 void CEditDlg::DrawRowTexts(CDC& dc, int nItem, int y)
 {
     const ItemView item = m_pDoc->GetItem(nItem);
-    const TextWidth width = [&dc](std::string_view text) { return dc.GetTextExtent(std::string(text)).cx; };
+    const TextWidth width = [this](std::string_view text) { return m_rowWidths.Sum(text); };
     const bool bSingle = m_bSingleEntryA || m_bSingleEntryB;
     const RowRoom room = bSingle ? kSingleRowRoom : kPareRowRoom;
     if (!m_bSingleEntryB)
@@ -250,23 +258,12 @@ void CEditDlg::LayoutEntryEdit(CEdit& edit, int x0, bool bSingle, bool bOtherSin
     }
     const int nWidth = bSingle ? 605 : 270;
     const int nLines = CountDisplayLines(edit.GetWindowText(), nWidth,
-                                         [this](std::string_view ch) { return EntryTextWidth(ch); });
+                                         [this](std::string_view ch) { return m_entryWidths.Of(ch); });
     const int n = std::min(nLines, kMaxShownLines);
     const int nPlate = nLines > kMaxShownLines ? (bSingle ? IDB_PLATE_SINGLE_BORDERED : IDB_PLATE_BORDERED)
                                                 : (bSingle ? IDB_PLATE_SINGLE : IDB_PLATE);
     DrawBitmapAt(nPlate, x0 - 14, 22, bSingle ? 609 : 274, 40, false);
     edit.MoveWindow(x0, 48 - n * kEntryLineHeight / 2, nWidth, kEntryLineHeight * n);
-}
-
-int CEditDlg::EntryTextWidth(std::string_view ch)
-{
-    const auto [it, bNew] = m_entryCharWidths.try_emplace(std::string(ch), 0);
-    if (bNew) {
-        CDC dc;
-        dc.SelectObject(&m_font);
-        it->second = dc.GetTextExtent(it->first).cx;
-    }
-    return it->second;
 }
 
 // Straight to the screen.

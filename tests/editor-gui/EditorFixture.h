@@ -55,49 +55,27 @@ public:
     }
 
     static CPoint Client(CPoint pt) { return {pt.x + kCanvasOrigin.x, pt.y + kCanvasOrigin.y}; }
-
-    void Move(CPoint pt, unsigned nFlags = 0)
-    {
-        PlatformTesting::SendMouse(*this, PlatformTesting::Mouse::Move, Client(pt), nFlags);
-    }
-    void Click(CPoint down) { Click(down, down); }
-    void Click(CPoint down, CPoint up)
-    {
-        using namespace PlatformTesting;
-        SendMouse(*this, Mouse::Move, Client(down));
-        SendMouse(*this, Mouse::LeftDown, Client(down), MK_LBUTTON);
-        SendMouse(*this, Mouse::Move, Client(up), MK_LBUTTON);
-        SendMouse(*this, Mouse::LeftUp, Client(up));
-    }
-    void RightClick(CPoint pt)
-    {
-        using namespace PlatformTesting;
-        SendMouse(*this, Mouse::Move, Client(pt));
-        SendMouse(*this, Mouse::RightDown, Client(pt), MK_RBUTTON);
-        SendMouse(*this, Mouse::RightUp, Client(pt));
-    }
-    void Key(unsigned vk, bool bCtrl = false, bool bShift = false, bool bAlt = false)
-    {
-        CWnd* pFocus = GetFocus();
-        PlatformTesting::PressKey(pFocus ? *pFocus : *this, vk, bCtrl, bShift, bAlt);
-    }
-    void Type(CEdit& edit, const std::string& text)
-    {
-        edit.SetFocus();
-        PlatformTesting::TypeText(edit, text);
-    }
-
-    // The middle of list row r (0-based), in a column: 0 numbers, 1 side A, 2 side B.
-    static CPoint Row(int r, int nColumn = 1)
-    {
-        const int x[] = {30, 200, 560};
-        return {x[nColumn], 62 + 18 * r + 9};
-    }
 };
+
+// Input to an editor window as the user gives it; points in canvas
+// coordinates.
+void Move(CEditDlg& dlg, CPoint pt, unsigned nFlags = 0);
+void Click(CEditDlg& dlg, CPoint down);
+void Click(CEditDlg& dlg, CPoint down, CPoint up);
+void RightClick(CEditDlg& dlg, CPoint pt);
+// A key at the focused control.
+void Key(CEditDlg& dlg, unsigned vk, bool bCtrl = false, bool bShift = false, bool bAlt = false);
+// Focuses the edit and types into it.
+void Type(CEdit& edit, const std::string& text);
+// The middle of list row r (0-based), in a column: 0 numbers, 1 side A, 2 side B.
+CPoint Row(int r, int nColumn = 1);
 
 // Whether the window shows bitmap `id` with its top-left at canvas point
 // `pt` (the top-left w x h of it when given).
 testing::AssertionResult Shows(CDialog& dlg, int id, CPoint pt, int w = 0, int h = 0);
+
+// The pixel at canvas point pt.
+COLORREF PixelAt(CDialog& dlg, CPoint pt);
 
 // The canvas pixels of `rc` differ from the skin's there.
 bool DrawnOver(CDialog& dlg, const CRect& rc, int idSkin);
