@@ -302,8 +302,9 @@ e2e_id() {
 }
 
 # Bitmap NAME is shown (or, with "not", no longer shown) with its top-left
-# corner at panel point (X, Y). The window paints after the input that
-# changed it, so the screen is read again for up to 3 s.
+# corner at panel point (X, Y). Its outer pixel ring is left out: buttons of
+# the skin share their borders with their neighbours. The window paints
+# after the input that changed it, so the screen is read again for up to 3 s.
 e2e_expect_bitmap() {  # [not] NAME X Y
   local want=0 id
   [[ $1 == not ]] && want=1 && shift
@@ -320,7 +321,7 @@ e2e_expect_bitmap() {  # [not] NAME X Y
 }
 
 e2e_bitmap_matches() {  # ID X Y WANT: WANT 0 = shown, 1 = not shown
-  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" \
+  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" 1 \
     "${SHOT%.xwd}-region.png" 2>"${SHOT%.xwd}-match.txt"
   local result=$?
   [[ -s ${SHOT%.xwd}-match.txt ]] || rm -f "${SHOT%.xwd}-match.txt"
