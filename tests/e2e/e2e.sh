@@ -45,7 +45,7 @@ e2e_fail() {
 # Tools missing on a developer's machine skip the scenario; in CI they fail it.
 e2e_require_tools() {
   local missing=() tool
-  for tool in xdotool xwininfo xprop xwd; do
+  for tool in xdotool xwininfo xprop xwd xmodmap; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if [[ -z ${E2E_DISPLAY:-} ]]; then
@@ -275,9 +275,33 @@ e2e_menu_first_item() {
 
 # Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
 e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
-# UTF-8 text typed key by key; characters outside the keyboard layout are
-# mapped to a spare key code, as xdotool does.
-e2e_type() { xdotool type --delay 40 -- "$1"; e2e_pause; }
+
+# UTF-8 text typed key by key. A character outside the keyboard layout is
+# first given a spare key code of its own for the rest of the scenario:
+# xdotool would map it only for the moment of its key press, and Qt, which
+# reads the new layout when told of the change, may read it after xdotool
+# has taken it back, and so lose the character.
+e2e_type() {
+  local LC_ALL=C.UTF-8 i c added=0
+  for ((i = 0; i < ${#1}; i++)); do
+    c=${1:i:1}
+    [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue
+    e2e_bind_key "$c" && added=1
+  done
+  ((added == 0)) || sleep 0.3
+  xdotool type --delay 40 -- "$1"
+  e2e_pause
+}
+
+declare -A E2E_KEYS  # character -> the key code it was given
+
+e2e_bind_key() {  # CHARACTER
+  local keycode
+  keycode=$(xmodmap -pke | sed -n 's/^keycode *\([0-9]*\) = *$/\1/p' | tail -n1)
+  [[ -n $keycode ]] || e2e_fail "no spare key code for \"$1\""
+  xmodmap -e "keycode $keycode = $(printf 'U%04X' "'$1")" || e2e_fail "cannot map \"$1\" to a key"
+  E2E_KEYS[$1]=$keycode
+}
 
 # Dumps the screen as NAME.xwd (its path in SHOT) and the window's client
 # area as NAME.png. Numbered, so the pictures read in order.
