@@ -176,7 +176,9 @@ e2e_start_tq7() {
 
 # Waits for the program to end and checks its exit code.
 e2e_expect_exit() {  # PID CODE
-  e2e_wait_for 10 e2e_gone "$1" || e2e_fail "the program did not end"
+  e2e_wait_for 10 e2e_gone "$1" ||
+    e2e_fail "the program did not end (state $(cut -d' ' -f3 "/proc/$1/stat"), waiting in" \
+      "$(cat "/proc/$1/wchan"); the focus on \"$(xdotool getwindowfocus getwindowname 2>&1)\")"
   wait "$1"
   local code=$?
   [[ $code -eq $2 ]] || e2e_fail "the program ended with $code, not $2"
