@@ -33,6 +33,7 @@ E2E_SKIP=77
 E2E_PIDS=()     # what this scenario started, ended in reverse order
 E2E_SHOTS=0
 E2E_STATUS=1
+declare -A E2E_KEYS  # character typed -> the spare key code it was given
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
@@ -69,7 +70,11 @@ e2e_pending() {
 }
 
 e2e_cleanup() {
-  local i
+  local i keycode
+  # On a display of its own (E2E_DISPLAY) the keyboard gets its keys back.
+  for keycode in "${E2E_KEYS[@]}"; do
+    xmodmap -e "keycode $keycode =" 2>/dev/null
+  done
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${E2E_PIDS[i]}" 2>/dev/null
   done
@@ -295,7 +300,6 @@ e2e_type() {
   e2e_pause
 }
 
-declare -A E2E_KEYS  # character -> the key code it was given
 
 e2e_bind_key() {  # CHARACTER
   local keycode
