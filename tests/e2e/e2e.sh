@@ -33,6 +33,7 @@ E2E_SKIP=77
 E2E_PIDS=()     # what this scenario started, ended in reverse order
 E2E_SHOTS=0
 E2E_STATUS=1
+declare -A E2E_KEYS  # character typed -> the spare key code it was given
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
@@ -45,7 +46,7 @@ e2e_fail() {
 # Tools missing on a developer's machine skip the scenario; in CI they fail it.
 e2e_require_tools() {
   local missing=() tool
-  for tool in xdotool xwininfo xprop xwd; do
+  for tool in xdotool xwininfo xprop xwd xmodmap; do
     command -v "$tool" >/dev/null || missing+=("$tool")
   done
   if [[ -z ${E2E_DISPLAY:-} ]]; then
@@ -69,7 +70,11 @@ e2e_pending() {
 }
 
 e2e_cleanup() {
-  local i
+  local i keycode
+  # On a display of its own (E2E_DISPLAY) the keyboard gets its keys back.
+  for keycode in "${E2E_KEYS[@]}"; do
+    xmodmap -e "keycode $keycode =" 2>/dev/null
+  done
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${E2E_PIDS[i]}" 2>/dev/null
   done
@@ -176,7 +181,9 @@ e2e_start_tq7() {
 
 # Waits for the program to end and checks its exit code.
 e2e_expect_exit() {  # PID CODE
-  e2e_wait_for 10 e2e_gone "$1" || e2e_fail "the program did not end"
+  e2e_wait_for 10 e2e_gone "$1" ||
+    e2e_fail "the program did not end (state $(cut -d' ' -f3 "/proc/$1/stat"), waiting in" \
+      "$(cat "/proc/$1/wchan"); the focus on \"$(xdotool getwindowfocus getwindowname 2>&1)\")"
   wait "$1"
   local code=$?
   [[ $code -eq $2 ]] || e2e_fail "the program ended with $code, not $2"
@@ -275,9 +282,32 @@ e2e_menu_first_item() {
 
 # Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
 e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
-# UTF-8 text typed key by key; characters outside the keyboard layout are
-# mapped to a spare key code, as xdotool does.
-e2e_type() { xdotool type --delay 40 -- "$1"; e2e_pause; }
+
+# UTF-8 text typed key by key. A character outside the keyboard layout is
+# first given a spare key code of its own for the rest of the scenario:
+# xdotool would map it only for the moment of its key press, and Qt, which
+# reads the new layout when told of the change, may read it after xdotool
+# has taken it back, and so lose the character.
+e2e_type() {
+  local LC_ALL=C.UTF-8 i c added=0
+  for ((i = 0; i < ${#1}; i++)); do
+    c=${1:i:1}
+    [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue
+    e2e_bind_key "$c" && added=1
+  done
+  ((added == 0)) || sleep 0.3
+  xdotool type --delay 40 -- "$1"
+  e2e_pause
+}
+
+
+e2e_bind_key() {  # CHARACTER
+  local keycode
+  keycode=$(xmodmap -pke | sed -n 's/^keycode *\([0-9]*\) = *$/\1/p' | tail -n1)
+  [[ -n $keycode ]] || e2e_fail "no spare key code for \"$1\""
+  xmodmap -e "keycode $keycode = $(printf 'U%04X' "'$1")" || e2e_fail "cannot map \"$1\" to a key"
+  E2E_KEYS[$1]=$keycode
+}
 
 # Dumps the screen as NAME.xwd (its path in SHOT) and the window's client
 # area as NAME.png. Numbered, so the pictures read in order.
@@ -302,8 +332,9 @@ e2e_id() {
 }
 
 # Bitmap NAME is shown (or, with "not", no longer shown) with its top-left
-# corner at panel point (X, Y). The window paints after the input that
-# changed it, so the screen is read again for up to 3 s.
+# corner at panel point (X, Y). Its outer pixel ring is left out: buttons of
+# the skin share their borders with their neighbours. The window paints
+# after the input that changed it, so the screen is read again for up to 3 s.
 e2e_expect_bitmap() {  # [not] NAME X Y
   local want=0 id
   [[ $1 == not ]] && want=1 && shift
@@ -320,7 +351,7 @@ e2e_expect_bitmap() {  # [not] NAME X Y
 }
 
 e2e_bitmap_matches() {  # ID X Y WANT: WANT 0 = shown, 1 = not shown
-  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" \
+  "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" 1 \
     "${SHOT%.xwd}-region.png" 2>"${SHOT%.xwd}-match.txt"
   local result=$?
   [[ -s ${SHOT%.xwd}-match.txt ]] || rm -f "${SHOT%.xwd}-match.txt"

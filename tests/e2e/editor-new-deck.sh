@@ -9,6 +9,8 @@ e2e_start_tq7
 e2e_window "TQ7"
 e2e_key ctrl+n
 e2e_window "no title - TQ7 [edit]"
+e2e_geometry
+e2e_expect_eq "editor client size" "${CLIENT_W}x$CLIENT_H" 775x352
 for pair in "apple りんご" "book 本" "cat 猫" "dog 犬"; do
   e2e_type "${pair% *}" && e2e_key Return
   e2e_type "${pair#* }" && e2e_key Return

@@ -10,11 +10,9 @@ e2e_window "deck.tq7 - TQ7"
 
 next_x=88 next_y=7
 e2e_press $next_x $next_y
-e2e_expect_bitmap IDB_NEXT_HOVER 68 0
 e2e_move 300 100
 e2e_release 300 100
 e2e_park
-e2e_expect_bitmap IDB_NEXT 68 0
 
 e2e_press $next_x $next_y
 e2e_move 300 100

@@ -12,7 +12,7 @@ bar_y=193
 e2e_click 400 $bar_y
 e2e_expect_bitmap IDB_THUMB 254 186
 e2e_drag 261 $bar_y 600
-e2e_park
+e2e_move 300 100
 e2e_expect_bitmap IDB_THUMB 570 186
 
 e2e_key alt+F4

@@ -42,7 +42,7 @@ bool SupportedLayout(const std::array<std::uint32_t, kFieldCount>& h)
 {
     return h[kFileVersion] == 7 && h[kPixmapFormat] == kZPixmap &&
            (h[kBitsPerPixel] == 24 || h[kBitsPerPixel] == 32) && h[kRedMask] == 0xFF0000 &&
-           h[kGreenMask] == 0xFF00 && h[kBlueMask] == 0xFF && h[kBytesPerLine] >= h[kWidth] * 3;
+           h[kGreenMask] == 0xFF00 && h[kBlueMask] == 0xFF && h[kBytesPerLine] >= h[kWidth] * (h[kBitsPerPixel] / 8);
 }
 
 bool CopyPixels(const std::vector<std::uint8_t>& bytes, const std::array<std::uint32_t, kFieldCount>& h, Bitmap& out)
