@@ -172,10 +172,13 @@ public:
         m_used += size;
     }
     void Int(std::int32_t v) { Bytes(&v, 4); }
+    // `count` values padded with zeros to `area`; never more than the area,
+    // so a stale range can not make the file longer than its layout.
     void Ints(const int* values, int count, int area)
     {
-        Bytes(values, 4 * static_cast<std::size_t>(count));
-        Zeros(4 * static_cast<std::size_t>(area - count));
+        const int n = std::clamp(count, 0, area);
+        Bytes(values, 4 * static_cast<std::size_t>(n));
+        Zeros(4 * static_cast<std::size_t>(area - n));
     }
     void Zeros(std::size_t size)
     {

@@ -127,6 +127,9 @@ int DrillDocument::RebuildBookmarkList(int reset)
 {
     if (m_nCount == 0) {
         m_bBookmarkListStale = 0;
+        m_bm.nStart = 1;
+        m_bm.nEnd = 0;
+        m_bm.nOrderPos = 0;
         return 0;
     }
     int n = 0;

@@ -194,12 +194,17 @@ TEST(RebuildBookmarkList, CollectsFlaggedItemsAndFitsTheCursor)
     }
 }
 
-TEST(RebuildBookmarkList, AnEmptyDeckOnlyClearsTheStaleFlag)
+// A deck whose items were all deleted must not keep a bookmark range over
+// items it no longer has: the save would write past the file's layout.
+TEST(RebuildBookmarkList, AnEmptyDeckGetsTheEmptyRange)
 {
     auto doc = NewDocument();
     doc->m_bBookmarkListStale = 1;
     doc->m_bm.nEnd = 4;
+    doc->m_bm.nOrderPos = 2;
     EXPECT_EQ(doc->RebuildBookmarkList(1), 0);
     EXPECT_EQ(doc->m_bBookmarkListStale, 0);
-    EXPECT_EQ(doc->m_bm.nEnd, 4);
+    EXPECT_EQ(doc->m_bm.nStart, 1);
+    EXPECT_EQ(doc->m_bm.nEnd, 0);
+    EXPECT_EQ(doc->m_bm.nOrderPos, 0);
 }
