@@ -59,18 +59,7 @@ private:
 
     bool ReadAt(std::int64_t offset, void* buffer, std::size_t size)
     {
-        auto* p = static_cast<char*>(buffer);
-        while (size > 0) {
-            const ssize_t n = pread(m_fd, p, size, offset);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            p += n;
-            offset += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
+        return ReadFullyAt(m_fd, buffer, size, offset);
     }
 
     bool ReadInts(std::int64_t offset, std::vector<int>& out, int count)
