@@ -173,7 +173,11 @@ private:
         m_image->sideA.Allocate(2 * kMaxItems, large);
         m_image->sideB.Allocate(2 * kMaxItems, large);
         DeckTextReader texts(m_fd, offset, size, m_image->textBlock.Data());
-        return ParseTexts(texts, progress);
+        if (!ParseTexts(texts, progress))
+            return false;
+        // The texts shrank on their way in; the rest of the block goes back.
+        m_image->textBlock.ReleaseFrom(texts.Used(m_image->textBlock.Data()));
+        return true;
     }
 
     // The 4N texts in file order; each borrows its bytes from the block.

@@ -43,6 +43,9 @@ public:
         return Store(static_cast<std::size_t>(length), slot);
     }
 
+    // How much of the block the texts so far take.
+    std::size_t Used(const char* block) const { return static_cast<std::size_t>(m_out - block); }
+
 private:
     Result Store(std::size_t length, ByteString& slot)
     {
