@@ -75,6 +75,14 @@ public:
         return m_p;
     }
     const T* Data() const { return m_p; }
+    // The first `count` slots, for writing in a row.
+    T* Slots(std::size_t count)
+    {
+        if constexpr (kDestroys)
+            if (count > m_used)
+                m_used = count;
+        return m_p;
+    }
     T& operator[](std::size_t i)
     {
         if constexpr (kDestroys)
