@@ -1,6 +1,7 @@
 #include "ZeroArray.h"
 
 #include <sys/mman.h>
+#include <unistd.h>
 
 void* AllocateZeroPages(std::size_t bytes, bool largePages)
 {
@@ -19,3 +20,11 @@ void* AllocateZeroPages(std::size_t bytes, bool largePages)
 }
 
 void ReleaseZeroPages(void* p, std::size_t bytes) { munmap(p, bytes == 0 ? 1 : bytes); }
+
+void ClearZeroPagesFrom(void* p, std::size_t from, std::size_t bytes)
+{
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const std::size_t start = (from + page - 1) / page * page;
+    if (start < bytes)
+        madvise(static_cast<char*>(p) + start, bytes - start, MADV_DONTNEED);
+}

@@ -10,6 +10,8 @@
 // open. Large pages, where asked for, make filling a big array much faster.
 void* AllocateZeroPages(std::size_t bytes, bool largePages);
 void ReleaseZeroPages(void* p, std::size_t bytes);
+// Gives back the memory of the whole pages from `from` on; they read as zero again.
+void ClearZeroPagesFrom(void* p, std::size_t from, std::size_t bytes);
 
 // A fixed array allocated once. T must be valid when all its bytes are zero.
 // For T that needs destroying, the array remembers the highest slot handed
@@ -18,7 +20,6 @@ template <class T>
 class ZeroArray {
     static constexpr bool kDestroys = !std::is_trivially_destructible_v<T>;
 
-public:
 public:
     ZeroArray() = default;
     explicit ZeroArray(std::size_t size, bool largePages = false) { Allocate(size, largePages); }
@@ -57,6 +58,14 @@ public:
         std::swap(m_used, other.m_used);
     }
 
+    // Slots from `from` on are no longer needed: their memory goes back.
+    void ReleaseFrom(std::size_t from)
+    {
+        static_assert(!kDestroys, "only for slots that need no destroying");
+        if (m_p && from < m_size)
+            ClearZeroPagesFrom(m_p, from * sizeof(T), m_size * sizeof(T));
+    }
+
     bool Allocated() const { return m_p != nullptr; }
     std::size_t Size() const { return m_size; }
     T* Data()
@@ -66,6 +75,14 @@ public:
         return m_p;
     }
     const T* Data() const { return m_p; }
+    // The first `count` slots, for writing in a row.
+    T* Slots(std::size_t count)
+    {
+        if constexpr (kDestroys)
+            if (count > m_used)
+                m_used = count;
+        return m_p;
+    }
     T& operator[](std::size_t i)
     {
         if constexpr (kDestroys)

@@ -59,18 +59,7 @@ private:
 
     bool ReadAt(std::int64_t offset, void* buffer, std::size_t size)
     {
-        auto* p = static_cast<char*>(buffer);
-        while (size > 0) {
-            const ssize_t n = pread(m_fd, p, size, offset);
-            if (n < 0 && errno == EINTR)
-                continue;
-            if (n <= 0)
-                return false;
-            p += n;
-            offset += n;
-            size -= static_cast<std::size_t>(n);
-        }
-        return true;
+        return ReadFullyAt(m_fd, buffer, size, offset);
     }
 
     bool ReadInts(std::int64_t offset, std::vector<int>& out, int count)
@@ -184,28 +173,45 @@ private:
         m_image->sideA.Allocate(2 * kMaxItems, large);
         m_image->sideB.Allocate(2 * kMaxItems, large);
         DeckTextReader texts(m_fd, offset, size, m_image->textBlock.Data());
-        return ParseTexts(texts, progress);
+        if (!ParseTexts(texts, progress))
+            return false;
+        // The texts shrank on their way in; the rest of the block goes back.
+        m_image->textBlock.ReleaseFrom(texts.Used(m_image->textBlock.Data()));
+        return true;
     }
 
     // The 4N texts in file order; each borrows its bytes from the block.
     bool ParseTexts(DeckTextReader& texts, const LoadProgress& progress)
     {
         const int every = m_n >= kProgressMinimum ? static_cast<int>(static_cast<float>(m_n) / kProgressWidth) : 0;
+        ByteString* const sideA = m_image->sideA.Slots(2 * static_cast<std::size_t>(m_n));
+        ByteString* const sideB = m_image->sideB.Slots(2 * static_cast<std::size_t>(m_n));
         for (int i = 0, untilProgress = 0; i < m_n; ++i, --untilProgress) {
             if (every > 0 && untilProgress == 0) {
                 untilProgress = every;
                 if (progress)
                     progress(i, m_n);
             }
-            ByteString* slots[4] = {&m_image->sideA[2 * i], &m_image->sideB[2 * i], &m_image->sideA[2 * i + 1],
-                                    &m_image->sideB[2 * i + 1]};
-            for (ByteString* slot : slots)
-                if (const auto result = texts.Next(*slot); result != DeckTextReader::Result::Ok)
-                    return Fail(result == DeckTextReader::Result::ReadFailed
-                                    ? "the item texts could not be read"
-                                    : "the texts of item " + std::to_string(i + 1) + " end early");
+            if (const auto result = ReadItem(texts, sideA + 2 * i, sideB + 2 * i); result != DeckTextReader::Result::Ok)
+                return Fail(result == DeckTextReader::Result::ReadFailed
+                                ? "the item texts could not be read"
+                                : "the texts of item " + std::to_string(i + 1) + " end early");
         }
         return true;
+    }
+
+    // Main entry A, main entry B, support entry A, support entry B.
+    static DeckTextReader::Result ReadItem(DeckTextReader& texts, ByteString* sideA, ByteString* sideB)
+    {
+        using Result = DeckTextReader::Result;
+        Result r = texts.Next(sideA[0]);
+        if (r == Result::Ok)
+            r = texts.Next(sideB[0]);
+        if (r == Result::Ok)
+            r = texts.Next(sideA[1]);
+        if (r == Result::Ok)
+            r = texts.Next(sideB[1]);
+        return r;
     }
 
     int m_fd;

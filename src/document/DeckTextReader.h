@@ -8,6 +8,9 @@
 #include <cstring>
 #include <memory>
 #include <new>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 // Reads the item texts of a deck into one block and makes each text borrow
 // its bytes there. The file is read a chunk at a time into a small buffer
@@ -43,6 +46,9 @@ public:
         return Store(static_cast<std::size_t>(length), slot);
     }
 
+    // How much of the block the texts so far take.
+    std::size_t Used(const char* block) const { return static_cast<std::size_t>(m_out - block); }
+
 private:
     Result Store(std::size_t length, ByteString& slot)
     {
@@ -51,13 +57,15 @@ private:
         char* const out = m_out;
         const bool inlined = ByteString::FitsInline(out, length);
         char* const text = inlined ? out : out + 4;
+        std::size_t kept;
         if (const char* const p = m_p; static_cast<std::size_t>(m_filled - p) >= length) {
-            MoveWords(text, p, length);
+            kept = MoveText(text, p, length);
             m_p = p + length;
-        } else if (!TakeSlowly(text, length)) {
+        } else if (TakeSlowly(text, length)) {
+            kept = KeptLength(text, length);
+        } else {
             return Result::ReadFailed;
         }
-        const std::size_t kept = KeptLength(text, length);
         if (kept == 0)
             return Result::Ok;
         // Written, not assigned: assigning would read each fresh page
@@ -84,11 +92,28 @@ private:
     bool TakeSlowly(char* out, std::size_t size);
     bool Refill();
 
-    // Whole 16-byte words: the buffer and the block both have room past the end.
-    static void MoveWords(char* out, const char* in, std::size_t size)
+    // Moves a text in whole 16-byte words (the buffer and the block both have
+    // room past the end) and returns its length up to a NUL byte, found in
+    // the same words.
+    static std::size_t MoveText(char* __restrict out, const char* __restrict in, std::size_t length)
     {
-        for (std::size_t i = 0; i < size; i += 16)
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128();
+        for (std::size_t i = 0; i < length; i += 16) {
+            const __m128i word = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + i));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(out + i), word);
+            auto nuls = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(word, zero)));
+            if (length - i < 16)
+                nuls &= (1u << (length - i)) - 1;
+            if (nuls)
+                return i + static_cast<std::size_t>(std::countr_zero(nuls));
+        }
+        return length;
+#else
+        for (std::size_t i = 0; i < length; i += 16)
             std::memcpy(out + i, in + i, 16);
+        return KeptLength(out, length);
+#endif
     }
 
     // A text ends at a NUL byte, should one have crept in. Texts are short:

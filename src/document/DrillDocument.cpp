@@ -21,6 +21,7 @@ void DrillDocument::ReleaseArrays()
 void DrillDocument::Reset()
 {
     m_strPath.clear();
+    m_diskDeck = {};  // it belongs to the path
     m_strTitle.clear();
     m_strHeadingA.clear();
     m_strHeadingB.clear();

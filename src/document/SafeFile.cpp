@@ -58,6 +58,22 @@ void SyncDirectory(const std::string& dir)
 
 } // namespace
 
+bool ReadFullyAt(int fd, void* data, std::size_t size, std::int64_t offset)
+{
+    auto* p = static_cast<char*>(data);
+    while (size > 0) {
+        const ssize_t n = pread(fd, p, size, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return false;
+        p += n;
+        offset += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
 DeckIdentity IdentityOf(const struct stat& st, int count)
 {
     return {true,

@@ -9,6 +9,10 @@
 
 struct stat;
 
+// Reads `size` bytes at `offset` of the open file `fd`; false when the file
+// ends first or cannot be read.
+bool ReadFullyAt(int fd, void* data, std::size_t size, std::int64_t offset);
+
 // The identity of a file from its status; its layout is sized by `count` items.
 DeckIdentity IdentityOf(const struct stat& st, int count);
 
