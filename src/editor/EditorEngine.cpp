@@ -104,32 +104,53 @@ void EditorEngine::SetCurrent(int n, bool centre)
     }
 }
 
+int EditorEngine::MaxTop() const
+{
+    return ItemCount() > kListRows - 1 ? ItemCount() - (kListRows - 1) : 1;
+}
+
 void EditorEngine::UpdateScrollThumb(int flags, int x, int y)
 {
-    const EditorRect& t = m_rcScrollTrack;
-    const int k = ItemCount();
-    const int maxTop = k > kListRows - 1 ? k - (kListRows - 1) : 1;
-    if (flags == kThumbPress) {
-        if (m_rcScrollThumb.Contains(x, y)) {
-            m_bDragging = 1;
-            m_nDragGrab = y - m_rcScrollThumb.top;
-        } else if (y < m_rcScrollThumb.top) {
-            m_nTop = m_nTop >= kListRows + 1 ? m_nTop - kListRows : 1;
-        } else {
-            m_nTop = m_nTop + kListRows < maxTop ? m_nTop + kListRows : maxTop;
-        }
-    } else if (m_bDragging && flags == kThumbRelease) {
+    if (flags == kThumbPress)
+        PressInTrack(x, y);
+    else if (m_bDragging && flags == kThumbRelease)
         m_bDragging = 0;
-    } else if (m_bDragging) {
-        const int d = std::max(0, y - m_nDragGrab - t.top);
-        const float share = static_cast<float>(d) / static_cast<float>(t.Height() - 14);
-        m_nTop = std::min(static_cast<int>(share * static_cast<float>(maxTop)) + 1, maxTop);
+    else if (m_bDragging)
+        FollowThumb(y);
+    PlaceThumb(y);
+}
+
+// On the thumb a drag begins; above or below it the list moves by a page.
+void EditorEngine::PressInTrack(int x, int y)
+{
+    if (m_rcScrollThumb.Contains(x, y)) {
+        m_bDragging = 1;
+        m_nDragGrab = y - m_rcScrollThumb.top;
+    } else if (y < m_rcScrollThumb.top) {
+        m_nTop = m_nTop >= kListRows + 1 ? m_nTop - kListRows : 1;
+    } else {
+        m_nTop = std::min(m_nTop + kListRows, MaxTop());
     }
+}
+
+// The top item in proportion to the thumb's place in the track.
+void EditorEngine::FollowThumb(int y)
+{
+    const EditorRect& t = m_rcScrollTrack;
+    const int d = std::max(0, y - m_nDragGrab - t.top);
+    const float share = static_cast<float>(d) / static_cast<float>(t.Height() - 14);
+    m_nTop = std::min(static_cast<int>(share * static_cast<float>(MaxTop())) + 1, MaxTop());
+}
+
+// The thumb follows the pointer while dragged, else the top item.
+void EditorEngine::PlaceThumb(int y)
+{
+    const EditorRect& t = m_rcScrollTrack;
     int top = t.top;
-    if (k > kListRows && m_bDragging) {
+    if (ItemCount() > kListRows && m_bDragging) {
         top = std::clamp(y - m_nDragGrab, t.top, t.bottom - 14);
-    } else if (k > kListRows && m_nTop != 1) {
-        const int e = maxTop - 1 > 1 ? maxTop - 1 : 1;
+    } else if (ItemCount() > kListRows && m_nTop != 1) {
+        const int e = MaxTop() - 1 > 1 ? MaxTop() - 1 : 1;
         const float share = static_cast<float>(m_nTop - 1) / static_cast<float>(e);
         const int g = static_cast<int>(static_cast<float>(t.Height() - 15) * share) + 1;
         top = t.top + std::min(g, t.Height() - 14);

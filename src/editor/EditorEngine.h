@@ -115,6 +115,9 @@ public:
 
     // Files. OpenFile and SaveFile return 1 when a file was opened / saved;
     // CloseEditor returns 1 when the editor may end its modal run (with OK).
+    // OpenFile(0) is the open command; a dropped file goes through DropFile,
+    // which opens it without a dialog (fromDrop 1 only leaves out the
+    // settings write that DropFile has made).
     void InitEditState();
     void NewFile();
     int OpenFile(int fromDrop);
@@ -246,7 +249,14 @@ private:
     void FocusEntryEdit();
     void MarkModified();
 
+    // The scroll bar.
+    int MaxTop() const;
+    void PressInTrack(int x, int y);
+    void FollowThumb(int y);
+    void PlaceThumb(int y);
+
     // Items.
+    void ClearEntry();
     void StoreEdits();
     void ShowEntries();
     void LeaveSupportStep(int edit);
@@ -264,15 +274,19 @@ private:
 
     // Search.
     SearchRequest SearchRequestFor() const;
+    int SearchStart(const SearchRequest& request) const;
+    void ShowSearchResult(const SearchRequest& request, int item);
     int FindItem(const SearchRequest& request, int start) const;
     void ShowFoundItem(int item, int side, int support);
 
     // Files.
-    int EditLoadFile();
+    void ResetSearch();
     void SaveSettings();
     Saved SaveTo(int askName);
     bool AskToSave();
     int OpenPath(const std::string* dropped);
+    std::optional<std::string> ChooseDeck(const std::string* dropped);
+    int EditLoadFile(const std::string& path, DeckStatus& status);
 
     int m_nActionDepth = 0;
 };

@@ -1,6 +1,5 @@
 #include "EditorEngine.h"
 
-
 void EditorEngine::StartEditing()
 {
     const Action action(*this);
@@ -23,10 +22,7 @@ void EditorEngine::InitEditState()
     m_strText1006 = doc.m_strEditHeadingA;
     m_strText1007 = doc.m_strEditHeadingB;
     m_nHeadingEdit = 0;
-    m_strSearchText.clear();
-    m_nSearchFrom = ItemCount() + 1;
-    m_bSearchWhole = 1;
-    m_bSearchBookmarked = 0;
+    ResetSearch();
     ClearHistory();
     m_bSupportMode = m_bModified = m_bSingleEntryA = m_bSingleEntryB = m_bClipboardFull = 0;
     doc.m_bBookmarkDirty = 0;
@@ -36,6 +32,14 @@ void EditorEngine::InitEditState()
     SetCurrent(ItemCount() + 1, false);
     m_nFocusedEdit = kEntryEditA;
     BeginNewEntry(true, true);
+}
+
+void EditorEngine::ResetSearch()
+{
+    m_strSearchText.clear();
+    m_nSearchFrom = ItemCount() + 1;
+    m_bSearchWhole = 1;
+    m_bSearchBookmarked = 0;
 }
 
 // The settings and headings go back into the file being left; a failure is
@@ -90,37 +94,47 @@ void EditorEngine::DropFile(const std::string& path)
 
 // Opens the dropped file, or the one the open dialog gives. The path is
 // taken only after the save question, so that a save it asks for goes to
-// the file being left.
+// the file being left. A refused deck leaves the editor as it was.
 int EditorEngine::OpenPath(const std::string* dropped)
 {
     if (!AskToSave())
         return 0;
-    std::optional<std::string> chosen;
-    if (dropped) {
-        chosen = *dropped;
-    } else {
-        m_bModal = 1;
-        chosen = RunOpenDialog();
-        m_bModal = 0;
-    }
-    if (!chosen)
+    const std::optional<std::string> path = ChooseDeck(dropped);
+    if (!path)
         return 0;
-    const std::string oldPath = m_pDoc->m_strPath;
-    m_pDoc->m_strPath = *chosen;
     DeckStatus status;
-    DeckImagePtr image = ReadDeck(*chosen, status);
-    if (!image) {
-        m_pDoc->m_strPath = oldPath;
+    if (!EditLoadFile(*path, status)) {
         RepaintOwner();
         Tell(status.message);
         return 0;
     }
-    InstallDeckForEdit(*m_pDoc, std::move(image), *chosen);
     m_pDoc->CopyFromEdit();
     m_bNewFile = 0;
     InitEditState();
     RepaintOwner();
     return 1;
+}
+
+// The deck read and checked whole before it replaces the one being edited;
+// `status` says why one is refused.
+int EditorEngine::EditLoadFile(const std::string& path, DeckStatus& status)
+{
+    DeckImagePtr image = ReadDeck(path, status);
+    if (!image)
+        return 0;
+    m_pDoc->m_strPath = path;
+    InstallDeckForEdit(*m_pDoc, std::move(image), path);
+    return 1;
+}
+
+std::optional<std::string> EditorEngine::ChooseDeck(const std::string* dropped)
+{
+    if (dropped)
+        return *dropped;
+    m_bModal = 1;
+    std::optional<std::string> path = RunOpenDialog();
+    m_bModal = 0;
+    return path;
 }
 
 int EditorEngine::SaveFile(int askName)

@@ -124,12 +124,7 @@ void EditorEngine::NumberTyped()
     }
     SetCurrent(n, true);
     m_bInsertMode = 1;
-    m_strCurMainA.clear();
-    m_strCurSupportA.clear();
-    m_strCurMainB.clear();
-    m_strCurSupportB.clear();
-    m_strText1003.clear();
-    m_strText1005.clear();
+    ClearEntry();
     m_nEntryColumn = 0;
     m_bSupportStep = 0;
     StoreHeadings(0);

@@ -15,12 +15,7 @@ void EditorEngine::BeginNewEntry(bool clear, bool focusEntry)
     m_bInsertMode = 1;
     m_bEntryChanged = 0;
     if (clear) {
-        m_strCurMainA.clear();
-        m_strCurSupportA.clear();
-        m_strCurMainB.clear();
-        m_strCurSupportB.clear();
-        m_strText1003.clear();
-        m_strText1005.clear();
+        ClearEntry();
         m_bCurBookmark = 0;
     }
     PushTexts();
@@ -33,6 +28,17 @@ void EditorEngine::BeginNewEntry(bool clear, bool focusEntry)
         FocusEntryEdit();
     else
         FocusControl(kNumberField, true);
+}
+
+// The four texts of the current item and the two entry edits.
+void EditorEngine::ClearEntry()
+{
+    m_strCurMainA.clear();
+    m_strCurSupportA.clear();
+    m_strCurMainB.clear();
+    m_strCurSupportB.clear();
+    m_strText1003.clear();
+    m_strText1005.clear();
 }
 
 void EditorEngine::ShowEntries()

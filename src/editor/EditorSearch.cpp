@@ -17,22 +17,32 @@ void EditorEngine::SearchItems()
     m_bModal = 1;
     const int ok = RunSearchWindow(request);
     m_bModal = 0;
-    if (!ok || request.strSearch.empty())
-        return;
+    if (ok && !request.strSearch.empty())
+        ShowSearchResult(request, FindItem(request, SearchStart(request)));
+}
+
+// A search repeated on the item it found moves on past it.
+int EditorEngine::SearchStart(const SearchRequest& request) const
+{
     int start = m_nCurrent;
     if (request.strSearch == m_strSearchText && m_nCurrent == m_nSearchFrom)
         ++start;
-    const int item = FindItem(request, start > ItemCount() ? 1 : start);
+    return start > ItemCount() ? 1 : start;
+}
+
+// The window's answers are kept for the next search, found or not.
+void EditorEngine::ShowSearchResult(const SearchRequest& request, int item)
+{
     m_bSupportMode = m_bSupportStep = request.bSupport;
     m_strSearchText = request.strSearch;
     m_bSearchWhole = request.bExact;
     m_bSearchBookmarked = request.bBookmarks;
-    if (item == 0) {
-        Paint();
-        Tell(kNotFound);
+    if (item != 0) {
+        ShowFoundItem(item, request.nSide, request.bSupport);
         return;
     }
-    ShowFoundItem(item, request.nSide, request.bSupport);
+    Paint();
+    Tell(kNotFound);
 }
 
 // The side searched: the one being entered in single entry, else the one
@@ -66,8 +76,9 @@ int EditorEngine::FindItem(const SearchRequest& request, int start) const
             return;
         const ZeroArray<ByteString>& side = request.nSide == 1 ? (inserted ? doc.m_pInsSideA : doc.m_pSideA)
                                                                : (inserted ? doc.m_pInsSideB : doc.m_pSideB);
-        const int bookmark = inserted ? doc.m_pInsBookmark[from] : doc.m_pBookmark[from];
-        if ((request.bBookmarks && !bookmark) || !match.Matches(side[2 * from + part].View()))
+        if (request.bBookmarks && !(inserted ? doc.m_pInsBookmark[from] : doc.m_pBookmark[from]))
+            return;
+        if (!match.Matches(side[2 * from + part].View()))
             return;
         (item < start ? wrapped : first) = item;
     });

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoredItems.h"
 #include "document/DeckFile.h"
 #include "editor/EditorEngine.h"
 
@@ -38,20 +39,17 @@ public:
     // asked, as a loaded deck with the whole deck as its range.
     void AddItems(int n, bool supports = false)
     {
-        for (int i = 0; i < n; ++i) {
-            const std::string k = std::to_string(m_doc.m_nCount + 1);
-            AddItem("a" + k, "b" + k, supports ? "sa" + k : "", supports ? "sb" + k : "");
-        }
+        AppendStoredItems(m_doc, n, supports);
+        OpenAsLoaded();
     }
     void AddItem(const std::string& mainA, const std::string& mainB, const std::string& supportA = "",
                  const std::string& supportB = "", int bookmark = 0)
     {
-        const int slot = m_doc.m_nCount++;
-        m_doc.m_pSideA[2 * slot] = ByteString(mainA);
-        m_doc.m_pSideA[2 * slot + 1] = ByteString(supportA);
-        m_doc.m_pSideB[2 * slot] = ByteString(mainB);
-        m_doc.m_pSideB[2 * slot + 1] = ByteString(supportB);
-        m_doc.m_pBookmark[slot] = bookmark;
+        AppendStoredItem(m_doc, mainA, mainB, supportA, supportB, bookmark);
+        OpenAsLoaded();
+    }
+    void OpenAsLoaded()
+    {
         m_doc.m_main.nEnd = m_doc.m_nCount;
         m_doc.m_strPath = "/decks/test.tq7";
         m_doc.m_strTitle = "test.tq7";

@@ -32,6 +32,19 @@ std::string ItemsOnDisk(const std::string& path)
     return out;
 }
 
+// Runs a command that asks the save question; 1 when it went on.
+int RunCommand(FakeEditWindow& e, const std::string& command)
+{
+    if (command == "close")
+        return e.CloseEditor();
+    if (command == "shutdown")
+        return e.QueryEndSession();
+    if (command == "open")
+        return e.OpenFile(0);
+    e.NewFile();
+    return e.List().empty();
+}
+
 // An editor on a deck of three items written to disk and loaded as the main
 // window loads it.
 struct DeckEditor : FakeEditWindow {
@@ -84,19 +97,24 @@ TEST(EditorFiles, ANewEmptyFileIs368Bytes)
 
 // Settings and headings go back into the deck in place, without a question;
 // every other byte stays.
-TEST(EditorFiles, SettingsOnlyChangesAreWrittenInPlaceOnExit)
+// Without item changes no question is asked: settings and headings go back
+// into the deck in place, and every other byte stays.
+TEST(EditorFiles, SettingsOnlyChangesAreWrittenInPlace)
 {
-    TempDir dir;
-    DeckEditor e(dir);
-    e.Doc().m_editSet.m_bRandom = 1;
-    e.Doc().m_editSet.m_bSelectionMode = 1;
-    e.EditHeading(1);
-    e.Type(EditorEngine::kHeadingEditA, "English");
-    e.Enter();
-    EXPECT_EQ(e.CloseEditor(), 1);
-    EXPECT_TRUE(e.m_questions.empty());
-    std::string expected = DeckBuilder().Headings("English", "ja").Items(3).Value(8, 1).Value(34, 1).Bytes();
-    EXPECT_EQ(ReadFileBytes(e.path), expected);
+    for (const char* command : {"close", "shutdown", "new", "open"}) {
+        SCOPED_TRACE(command);
+        TempDir dir;
+        DeckEditor e(dir);
+        e.Doc().m_editSet.m_bRandom = 1;
+        e.Doc().m_editSet.m_bSelectionMode = 1;
+        e.EditHeading(1);
+        e.Type(EditorEngine::kHeadingEditA, "English");
+        e.Enter();
+        RunCommand(e, command);  // the open dialog is cancelled
+        EXPECT_TRUE(e.m_questions.empty());
+        std::string expected = DeckBuilder().Headings("English", "ja").Items(3).Value(8, 1).Value(34, 1).Bytes();
+        EXPECT_EQ(ReadFileBytes(e.path), expected);
+    }
 }
 
 TEST(EditorFiles, ChangedItemsLeftWithNoWriteNothing)
@@ -137,17 +155,7 @@ TEST(EditorFiles, TheSaveQuestionsAnswersOnANamedFile)
         e.ChangeItems();
         e.m_answers = {c.answer};
         e.m_paths = {other};
-        const std::string command = c.command;
-        int result = 0;
-        if (command == "close")
-            result = e.CloseEditor();
-        else if (command == "shutdown")
-            result = e.QueryEndSession();
-        else if (command == "new")
-            e.NewFile(), result = e.m_bNewFile;
-        else
-            result = e.OpenFile(0);
-        EXPECT_EQ(result, c.expectResult);
+        EXPECT_EQ(RunCommand(e, c.command), c.expectResult);
         EXPECT_EQ(e.m_questions, std::vector<std::string>{"Do you save changes to deck.tq7?"});
         EXPECT_EQ(ItemsOnDisk(e.path), c.expectSaved ? "a1/b1///0|a2/b2///0|a3/b3///0|new/neu///0"
                                                      : "a1/b1///0|a2/b2///0|a3/b3///0");
@@ -156,6 +164,19 @@ TEST(EditorFiles, TheSaveQuestionsAnswersOnANamedFile)
             EXPECT_EQ(e.m_bModified, 1);
         }
     }
+}
+
+TEST(EditorFiles, AToggledBookmarkCountsAsAnUnsavedChange)
+{
+    TempDir dir;
+    DeckEditor e(dir);
+    e.Modify(2);
+    e.ToggleBookmark(false);
+    e.m_answers = {kYes};
+    EXPECT_EQ(e.CloseEditor(), 1);
+    EXPECT_EQ(e.m_questions.size(), 1u);
+    EXPECT_EQ(ItemsOnDisk(e.path), "a1/b1///0|a2/b2///1|a3/b3///0");
+    EXPECT_EQ(e.Doc().m_bBookmarkDirty, 0);
 }
 
 // On a new file Yes brings the save dialog; cancelling it stops the command,
@@ -173,17 +194,7 @@ TEST(EditorFiles, ACancelledSaveDialogStopsTheCommand)
         e.StartEditing();
         e.Insert("x", "y");
         e.m_answers = {kYes};
-        const std::string command = c.command;
-        int result = 0;
-        if (command == "close")
-            result = e.CloseEditor();
-        else if (command == "shutdown")
-            result = e.QueryEndSession();
-        else if (command == "new")
-            e.NewFile(), result = e.List().empty();
-        else
-            result = e.OpenFile(0);
-        EXPECT_EQ(result, c.expectResult);
+        EXPECT_EQ(RunCommand(e, c.command), c.expectResult);
         EXPECT_EQ(e.m_dialogs, std::vector<std::string>{"save:no title"});
         EXPECT_EQ(e.List(), "x");
         EXPECT_EQ(e.m_bModal, 0);
@@ -252,14 +263,15 @@ TEST(EditorFiles, ARefusedDeckKeepsTheFileAndTheWork)
             std::fclose(f);
         }
         e.ChangeItems();
-        e.m_answers = {kNo};
+        e.m_answers = {kNo, kNo};
         e.m_paths = {other};
         EXPECT_EQ(e.OpenFile(0), 0);
-        EXPECT_EQ(e.m_messages, std::vector<std::string>{c.message});
+        e.DropFile(other);
+        EXPECT_EQ(e.m_messages, std::vector<std::string>(2, c.message));
         EXPECT_EQ(e.Doc().m_strPath, e.path);
         EXPECT_EQ(e.List(), "a1|a2|a3|new");
         EXPECT_EQ(e.m_bCanUndo, 1);
-        EXPECT_EQ(e.m_ownerPaints, 1);
+        EXPECT_EQ(e.m_ownerPaints, 2);
         // An overwrite save still goes to the deck being edited.
         EXPECT_EQ(e.SaveFile(e.m_bNewFile), 1);
         EXPECT_EQ(ItemsOnDisk(e.path), "a1/b1///0|a2/b2///0|a3/b3///0|new/neu///0");

@@ -71,6 +71,23 @@ TEST(EditorInput, LeavingTheSupportStepKeepsTheTypedSupportEntry)
     EXPECT_EQ(e.ItemText(2), "main A/main B/half a support//0");
 }
 
+// Switching to support entries in the middle of the support step keeps
+// both entries of the side where they belong.
+TEST(EditorInput, SwitchingEntryKindInTheSupportStepKeepsTheMainEntry)
+{
+    Editor e(0);
+    e.ToggleAutoSupport(1);
+    e.TypeEnter(A, "main A");
+    e.Type(A, "support A");
+    e.SwitchEntryKind();
+    EXPECT_EQ(e.Shown(A), "support A");
+    e.SwitchEntryKind();
+    EXPECT_EQ(e.Shown(A), "main A");
+    e.Click(B);
+    e.TypeEnter(B, "main B");
+    EXPECT_EQ(e.ItemText(1), "main A/main B/support A//0");
+}
+
 TEST(EditorInput, EnterKeysByEdit)
 {
     Editor e(3);
