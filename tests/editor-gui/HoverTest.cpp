@@ -24,6 +24,7 @@ TEST(EditorHover, ARegionLightsUnderThePointerAndHoldsTheCaptureMeanwhile)
         Move(dlg, kOnCopy);
         EXPECT_TRUE(Shows(dlg, IDB_CUT, {56, 285}, 56, 15));  // its right border is COPY's left one
         EXPECT_TRUE(Shows(dlg, IDB_COPY_HOVER, {112, 285}));
+        KeepPicture(dlg, "hover.png");
         Move(dlg, kInList);
         EXPECT_TRUE(Shows(dlg, IDB_COPY, {112, 285}));
         EXPECT_EQ(dlg.m_nHoverDrawn, 0);
@@ -77,6 +78,7 @@ TEST(EditorHeadings, AHeadingIsEditedOverItsBoxAndCommittedWithEnter)
         EXPECT_EQ(dlg.GetFocus(), &dlg.m_editHeadingA);
         EXPECT_EQ(dlg.m_editHeadingA.GetWindowRect(), (CRect{107, 9, 327, 21}));
         EXPECT_TRUE(Shows(dlg, IDB_HEADING_BOX, {85, 0}, 20, 3));
+        KeepPicture(dlg, "heading.png");
         TypeText(dlg.m_editHeadingA, "Words");  // replaces the selected heading
         Key(dlg, VK_RETURN);
         EXPECT_EQ(dlg.m_nHeadingEdit, 0);
