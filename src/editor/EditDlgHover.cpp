@@ -12,15 +12,17 @@ void CEditDlg::UpdateHover(CPoint pt, bool bClearAll)
     {
         CClientDC dc(this);
         dc.SetViewportOrg(kCanvasOrigin.x, kCanvasOrigin.y);
-        if (nLit && !(m_nHoverDrawn & nLit)) {
-            DrawRegion(dc, nLit, true);
-            m_nHoverDrawn |= nLit;
-        }
+        // Neighbours share a border column: the lit image goes last, so
+        // its border is the one that shows.
         for (const Place& place : kHoverOrder) {
             if ((m_nHoverDrawn & place.nBit) && place.nBit != nLit) {
                 DrawRegion(dc, place.nBit, false);
                 m_nHoverDrawn &= ~place.nBit;
             }
+        }
+        if (nLit && !(m_nHoverDrawn & nLit)) {
+            DrawRegion(dc, nLit, true);
+            m_nHoverDrawn |= nLit;
         }
         DrawSettingFrames(dc);
     }

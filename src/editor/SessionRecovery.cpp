@@ -62,12 +62,17 @@ std::string NewRecoveryPath(const std::string& title)
 
 void NoteRecoveredDeck(const std::string& path, const std::string& original)
 {
+    std::error_code ec;
+    if (RecoveryFolder().empty() || (fs::create_directories(RecoveryFolder(), ec), ec))
+        return;
     std::ofstream note(NoteFile(), std::ios::app);
     note << path << '\t' << original << '\n';
 }
 
 std::string TakeRecoveryReport()
 {
+    if (RecoveryFolder().empty())
+        return {};
     const fs::path noteFile = NoteFile();
     std::ifstream note(noteFile);
     std::string report, line;

@@ -1,9 +1,10 @@
 #include "EditorFixture.h"
 
-#include <QImage>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
+
+#include <cstdlib>
 
 testing::AssertionResult Shows(CDialog& dlg, int id, CPoint pt, int w, int h)
 {
@@ -39,9 +40,11 @@ bool DrawnOver(CDialog& dlg, const CRect& rc, int idSkin)
     return false;
 }
 
-bool SaveWindowPicture(CDialog& dlg, const std::string& path)
+void KeepPicture(CDialog& dlg, const std::string& name)
 {
-    return dlg.Widget() && dlg.Widget()->grab().save(QString::fromStdString(path));
+    const char* pDir = std::getenv("TQ7_EDITOR_PICTURES");
+    if (pDir && dlg.Widget())
+        dlg.Widget()->grab().save(QString::fromStdString(std::string(pDir) + "/" + name));
 }
 
 void Move(CEditDlg& dlg, CPoint pt, unsigned nFlags)

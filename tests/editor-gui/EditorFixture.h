@@ -80,5 +80,6 @@ COLORREF PixelAt(CDialog& dlg, CPoint pt);
 // The canvas pixels of `rc` differ from the skin's there.
 bool DrawnOver(CDialog& dlg, const CRect& rc, int idSkin);
 
-// Writes the window, edits included, to a PNG (for the README's picture).
-bool SaveWindowPicture(CDialog& dlg, const std::string& path);
+// Leaves a PNG of the window, edits included, in $TQ7_EDITOR_PICTURES when
+// that is set (the README's picture comes from there).
+void KeepPicture(CDialog& dlg, const std::string& name);

@@ -9,13 +9,6 @@ namespace {
 
 using R = EditRegions;
 
-// Where a test may leave a picture of the window: $TQ7_EDITOR_PICTURES.
-void KeepPicture(CDialog& dlg, const std::string& name)
-{
-    if (const char* pDir = std::getenv("TQ7_EDITOR_PICTURES"))
-        SaveWindowPicture(dlg, std::string(pDir) + "/" + name);
-}
-
 TEST(EditorPaint, AnEmptyDeckShowsNoRowsTheThumbAtTheTopAndNumberOne)
 {
     EditorDeck deck(DeckBuilder().Headings("English", "日本語"));

@@ -2,6 +2,7 @@
 
 #include "DeckBuilder.h"
 #include "TempDir.h"
+#include "editor/EditDlg.h"
 #include "mainwnd/TQ7Dlg.h"
 #include "platform/PlatformTesting.h"
 
@@ -18,11 +19,18 @@ public:
         m_timers.push_back(nIDEvent);
         CTQ7Dlg::OnTimer(nIDEvent);
     }
+    // The editor runs for real; unless a test drives it, the user closes it
+    // as soon as it shows.
     void RunEditor(int newFile) override
     {
         m_editorRuns.push_back({newFile, m_bBusy, m_bEditorOpen, GetWindowText(), m_doc.m_strPath});
-        if (m_bRunEditor)
-            CTQ7Dlg::RunEditor(newFile);
+        if (m_bCloseEditorAtOnce) {
+            PlatformTesting::RunLater(0, [] {
+                if (auto* pEditor = dynamic_cast<CEditDlg*>(CDialog::ActiveModal()))
+                    PlatformTesting::CloseWindow(*pEditor);
+            });
+        }
+        CTQ7Dlg::RunEditor(newFile);
     }
 
     struct EditorRun {
@@ -31,9 +39,7 @@ public:
     };
     std::vector<int> m_timers;
     std::vector<EditorRun> m_editorRuns;
-    // The real editor runs only for tests that answer it; the others only
-    // see that it was asked for.
-    bool m_bRunEditor = false;
+    bool m_bCloseEditorAtOnce = true;
 };
 
 // Runs the main window modally, with `body` inside its loop; the window
