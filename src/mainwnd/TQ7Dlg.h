@@ -86,6 +86,7 @@ public:
     // Painting, entry boxes, sliders and hover (TQ7DlgPaint, TQ7DlgEntries,
     // TQ7DlgHover). The boxes are chosen by flag bits: 1015, 1010, 1011,
     // 1004, 1012, 1013 from bit 0.
+    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);  // marks an active setting
     void LayoutEntryBoxes(unsigned flags);
     void OnEditChange(int nID) override;
     void OnEditSetFocus(int nID) override;
@@ -124,20 +125,18 @@ private:
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
 
-    // Input, by concern.
-    static CPoint PanelPoint(CPoint ptClient);
-    void LeftPress(CPoint pt);
-    void PressRangeBar(const Press& press, CPoint pt);
-    void PressPositionBar(const Press& press, CPoint pt);
-    void LeftRelease(unsigned code, CPoint pt);
-    bool EndDrag(unsigned code, CPoint pt);
-    void RunLeftAction(unsigned code);
-    void RightPress(CPoint pt, bool bForeground);
-    void RunRightAction(unsigned code);
-    void DragThumb(CPoint pt);
-    void EndButton(CPoint pt);
-    bool StepOutOfLine(int d);
-    void RunKeyAction(const KeyAction& action);
+    std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
+    std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
+    CSpinPosEdit m_editPosition;     // 1014
+    CDC m_dcLoadSkin;                // the skin under the loading strip
+    std::string m_strLoadError;      // why the last LoadFile refused its deck
+    int m_bSessionEnding = 0;        // no message box may wait now
+
+    // Painting, entry boxes, sliders and hover.
+    // Bitmap `id` from source column srcX, cut to rc.
+    static void DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX = 0);
+    static void DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y);
+
     // The full repaint, step by step, into the offscreen panel.
     void ShowBackground();
     void ShowPanel(CDC& dcPanel);
@@ -162,13 +161,21 @@ private:
     int EntryCharWidth(std::string_view ch);
     void PlaceEntryBox(int id, const BoxPlace& place);
     void JumpToTypedNumber();
-
-    std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
-    std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
-    CSpinPosEdit m_editPosition;     // 1014
-    CDC m_dcLoadSkin;                // the skin under the loading strip
-    std::string m_strLoadError;      // why the last LoadFile refused its deck
-    int m_bSessionEnding = 0;        // no message box may wait now
     CDC m_dcMeasure;                 // the entry font, for wrap predictions
     std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
+
+    // Input, by concern.
+    static CPoint PanelPoint(CPoint ptClient);
+    void LeftPress(CPoint pt);
+    void PressRangeBar(const Press& press, CPoint pt);
+    void PressPositionBar(const Press& press, CPoint pt);
+    void LeftRelease(unsigned code, CPoint pt);
+    bool EndDrag(unsigned code, CPoint pt);
+    void RunLeftAction(unsigned code);
+    void RightPress(CPoint pt, bool bForeground);
+    void RunRightAction(unsigned code);
+    void DragThumb(CPoint pt);
+    void EndButton(CPoint pt);
+    bool StepOutOfLine(int d);
+    void RunKeyAction(const KeyAction& action);
 };

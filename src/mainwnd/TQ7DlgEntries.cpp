@@ -97,8 +97,9 @@ void CTQ7Dlg::OnEditChange(int nID)
     if (bit < 0)
         return;
     PullTexts();
-    m_strTyped[bit % 3] = EditText(nID);
     LayoutEntryBoxes(1u << bit);
+    // After the layout, which may have cut the text to a hundred lines.
+    m_strTyped[bit % 3] = EditText(nID);
 }
 
 void CTQ7Dlg::OnEditSetFocus(int nID)
@@ -119,10 +120,12 @@ void CTQ7Dlg::JumpToTypedNumber()
     if (m_doc.m_strPath.empty())
         return;
     PullTexts();
+    // Leaving the search display repaints the field; the typed text stays.
+    const std::string text = m_strText1014;
     if (m_doc.m_bSearchList)
         ExitSearch();
     m_doc.m_set.m_bSelectionMode = 1;
-    const TypedNumber typed = ParseTypedNumber(m_strText1014);
+    const TypedNumber typed = ParseTypedNumber(text);
     m_strText1014 = typed.strText;
     PushTexts();
     const int n = typed.nValue;

@@ -4,10 +4,7 @@
 #include "mainwnd/SliderMath.h"
 #include "res/Resource.h"
 
-
 namespace {
-
-constexpr COLORREF kDarkFrame = RGB(70, 70, 70);
 
 CSize BitmapSize(int id)
 {
@@ -19,14 +16,9 @@ CSize BitmapSize(int id)
 
 void CTQ7Dlg::DrawBitmapAt(int id, int x, int y, int w, int h, bool frame)
 {
-    CBitmap bitmap;
-    if (!bitmap.LoadBitmap(id))
-        return;
-    CDC dcBitmap;
-    dcBitmap.SelectObject(&bitmap);
     CClientDC dc(this);
     dc.SetViewportOrg(kPanelOrigin.x, kPanelOrigin.y);
-    dc.BitBlt(x, y, w, h, &dcBitmap, 0, 0, SRCCOPY);
+    DrawBitmapPart(dc, id, {x, y, x + w, y + h});
     if (frame)
         dc.FrameRect({x, y, x + w, y + h}, kDarkFrame);
 }
@@ -40,19 +32,10 @@ void CTQ7Dlg::DrawFrameAt(int x, int y, int w, int h)
 
 void CTQ7Dlg::DrawMarkedBitmapAt(int id, int x, int y, int w, int h, bool frame, bool dark)
 {
-    CBitmap bitmap, mask, colour;
-    if (!bitmap.LoadBitmap(id) || !mask.LoadBitmap(IDB_BRACKET_MASK) ||
-        !colour.LoadBitmap(dark ? IDB_BRACKET_BLACK : IDB_BRACKET_GREY))
-        return;
-    CDC dcSource;
     CClientDC dc(this);
     dc.SetViewportOrg(kPanelOrigin.x, kPanelOrigin.y);
-    dcSource.SelectObject(&bitmap);
-    dc.BitBlt(x, y, w, h, &dcSource, 0, 0, SRCCOPY);
-    dcSource.SelectObject(&mask);
-    dc.BitBlt(x, y, w, h, &dcSource, 0, 0, SRCAND);
-    dcSource.SelectObject(&colour);
-    dc.BitBlt(x, y, w, h, &dcSource, 0, 0, SRCPAINT);
+    DrawBitmapPart(dc, id, {x, y, x + w, y + h});
+    DrawBracketOverlay(dc, dark ? IDB_BRACKET_BLACK : IDB_BRACKET_GREY, x, y);
     if (frame)
         dc.FrameRect({x, y, x + w, y + h}, kDarkFrame);
 }
@@ -61,7 +44,10 @@ void CTQ7Dlg::DrawHoverFace(const CRect& rc, const Face& face)
 {
     if (rc.IsRectEmpty())
         return;
-    const CSize size = BitmapSize(face.nImage);
+    CSize size = BitmapSize(face.nImage);
+    // The range thumb is cut at the bar's end, as the full repaint draws it.
+    if (rc == m_rcRangeThumb)
+        size.cx = rc.Width();
     if (face.nOverlay)
         DrawMarkedBitmapAt(face.nImage, rc.left, rc.top, size.cx, size.cy, face.bFrame,
                            face.nOverlay == IDB_BRACKET_BLACK);

@@ -9,7 +9,6 @@ namespace {
 
 // The band of the panel that the loading strip and its texts cover.
 constexpr CRect kLoadBand{308, 78, 443, 125};
-constexpr COLORREF kDarkFrame = RGB(70, 70, 70);
 constexpr CRect kSearchFrame{150, 207, 301, 233};
 constexpr CRect kEntryAreaFrame{0, 21, 751, 180};
 
@@ -20,8 +19,17 @@ std::string Format(const char* pFormat, const char* pWord, int n)
     return text;
 }
 
-// A bitmap ANDed, then ORed, over what is there: the bracket overlay.
-void DrawOverlay(CDC& dc, int nOverlay, int x, int y)
+}  // namespace
+
+void CTQ7Dlg::DrawBitmapAt(CDC& dc, int id, int x, int y)
+{
+    CBitmap bitmap;
+    if (bitmap.LoadBitmap(id))
+        dc.DrawBitmap(bitmap, x, y);
+}
+
+// The bracket pair over a side mark: the mask ANDed, then the colour ORed.
+void CTQ7Dlg::DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y)
 {
     CBitmap mask, colour;
     if (mask.LoadBitmap(IDB_BRACKET_MASK) && colour.LoadBitmap(nOverlay)) {
@@ -30,13 +38,14 @@ void DrawOverlay(CDC& dc, int nOverlay, int x, int y)
     }
 }
 
-}  // namespace
-
-void CTQ7Dlg::DrawBitmapAt(CDC& dc, int id, int x, int y)
+void CTQ7Dlg::DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX)
 {
     CBitmap bitmap;
-    if (bitmap.LoadBitmap(id))
-        dc.DrawBitmap(bitmap, x, y);
+    if (rc.IsRectEmpty() || !bitmap.LoadBitmap(id))
+        return;
+    CDC dcBitmap;
+    dcBitmap.SelectObject(&bitmap);
+    dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &dcBitmap, srcX, 0, SRCCOPY);
 }
 
 // The full repaint, composed offscreen and shown in one step.
@@ -109,7 +118,7 @@ void CTQ7Dlg::PaintSideMark(CDC& dc, const DrillView& v, int side, const CRect& 
     const Face face = SideMarkFace(v, side, false);
     DrawBitmapAt(dc, face.nImage, rc.left, rc.top);
     if (face.nOverlay)
-        DrawOverlay(dc, face.nOverlay, rc.left, rc.top);
+        DrawBracketOverlay(dc, face.nOverlay, rc.left, rc.top);
     if (face.bFrame)
         dc.FrameRect(rc, kDarkFrame);
     dc.TextOut(rc.left + 24, 2, side == 1 ? m_doc.m_strHeadingA : m_doc.m_strHeadingB);
@@ -176,14 +185,12 @@ void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly)
     DrawBitmapAt(dc, ModeButtonPaintFace(v), m_rcModeButton.left, m_rcModeButton.top);
     if (v.set.m_bRandom)
         DrawBitmapAt(dc, IDB_SHUFFLE_BLUE, m_rcShuffleButton.left, m_rcShuffleButton.top);
-    const int chosen = v.set.m_nPageSize - 1;
-    if (chosen >= 0 && chosen < 3) {
-        const CRect& rc = m_rcPageButton[chosen];
-        if (chosen < 2 || v.bFileOpen)
-            DrawBitmapAt(dc, PageButtonFace(v, chosen, false), rc.left, rc.top);
-        if (v.set.m_bOneByOne)
-            dc.FrameRect(rc, kDarkFrame);
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2 || v.set.m_nPageSize == k + 1)
+            DrawBitmapAt(dc, PageButtonFace(v, k, false), m_rcPageButton[k].left, m_rcPageButton[k].top);
     }
+    if (v.set.m_bOneByOne && v.set.m_nPageSize >= 1 && v.set.m_nPageSize <= 3)
+        dc.FrameRect(m_rcPageButton[v.set.m_nPageSize - 1], kDarkFrame);
     if (!bRepaintOnly && !m_bDragging)
         TrackRangeSlider(0, 0, 0);
     PaintRangeBar(dc, v);
@@ -198,15 +205,11 @@ void CTQ7Dlg::PaintRangeBar(CDC& dc, const DrillView& v)
     const CRect& bar = m_rcRangeBar;
     DrawBitmapAt(dc, IDB_RANGE_BAR, bar.left, bar.top);
     const RangeFill fill = RangeFillOf(v, bar.Width());
-    CBitmap bitmap;
-    if (fill.nZ > fill.nY && bitmap.LoadBitmap(IDB_RANGE_FILL)) {
-        CDC dcFill;
-        dcFill.SelectObject(&bitmap);
-        dc.BitBlt(bar.left + fill.nY + 1, bar.top + 1, fill.nZ - fill.nY, bar.Height() - 2, &dcFill, fill.nY, 0,
-                  SRCCOPY);
-    }
+    DrawBitmapPart(dc, IDB_RANGE_FILL, {bar.left + fill.nY + 1, bar.top + 1, bar.left + fill.nZ + 1, bar.bottom - 1},
+                   fill.nY);
+    // At the bar's far end the thumb is cut to its region, clear of the arrow.
     const bool pressed = m_nPressed == static_cast<int>(kBitRangeThumb);
-    DrawBitmapAt(dc, pressed ? IDB_RANGE_THUMB_HOVER : IDB_RANGE_THUMB, m_rcRangeThumb.left, m_rcRangeThumb.top);
+    DrawBitmapPart(dc, pressed ? IDB_RANGE_THUMB_HOVER : IDB_RANGE_THUMB, m_rcRangeThumb);
 }
 
 void CTQ7Dlg::PaintPositionBar(CDC& dc, const DrillView& v)
@@ -215,12 +218,7 @@ void CTQ7Dlg::PaintPositionBar(CDC& dc, const DrillView& v)
     DrawBitmapAt(dc, IDB_POSITION_BAR, bar.left, bar.top);
     if (!v.bPositionSlider) {
         const int width = PositionFillWidth(v, bar.Width());
-        CBitmap bitmap;
-        if (width > 0 && bitmap.LoadBitmap(IDB_POSITION_FILL)) {
-            CDC dcFill;
-            dcFill.SelectObject(&bitmap);
-            dc.BitBlt(bar.left + 1, bar.top + 1, width, bar.Height() - 2, &dcFill, 0, 0, SRCCOPY);
-        }
+        DrawBitmapPart(dc, IDB_POSITION_FILL, {bar.left + 1, bar.top + 1, bar.left + 1 + width, bar.bottom - 1});
     } else if (!v.Selecting()) {
         const bool pressed = m_nPressed == static_cast<int>(kBitPositionThumb);
         DrawBitmapAt(dc, pressed ? IDB_THUMB_HOVER : IDB_THUMB, m_rcPositionThumb.left, m_rcPositionThumb.top);
@@ -248,7 +246,8 @@ void CTQ7Dlg::UpdatePositionText(int bRepaintOnly)
         return;
     const int item = m_doc.m_set.m_bBookmarkList ? m_doc.m_pBookmarkItems[m_doc.m_bm.nSel - 1] : m_doc.m_main.nSel;
     m_strText1014 = std::to_string(item);
-    PushTexts();
+    // The entry boxes already hold their texts: every change pushes them.
+    m_editPosition.SetWindowText(m_strText1014);
     m_editPosition.SetSel(0, -1);
     m_editPosition.SetSel(-1, 0);
 }
@@ -267,13 +266,10 @@ void CTQ7Dlg::DrawLoadProgress(int i, int count)
     dcBand.BitBlt(kLoadBand.left, kLoadBand.top, kLoadBand.Width(), kLoadBand.Height(), &m_dcLoadSkin, kLoadBand.left,
                   kLoadBand.top, SRCCOPY);
     DrawBitmapAt(dcBand, IDB_LOAD_FRAME, 308, 95);
-    CBitmap fill;
-    fill.LoadBitmap(IDB_LOAD_FILL);
-    CDC dcFill;
-    dcFill.SelectObject(&fill);
     const float fDone = static_cast<float>(i) / static_cast<float>(count);
-    dcBand.BitBlt(m_rcLoadProgress.left, m_rcLoadProgress.top, static_cast<int>(133.0f * fDone),
-                  m_rcLoadProgress.Height(), &dcFill, 0, 0, SRCCOPY);
+    const CRect& strip = m_rcLoadProgress;
+    DrawBitmapPart(dcBand, IDB_LOAD_FILL,
+                   {strip.left, strip.top, strip.left + static_cast<int>(133.0f * fDone), strip.bottom});
     dcBand.SetBkMode(TRANSPARENT);
     dcBand.TextOut(348, 78, "LOADING...");
     char percent[16];

@@ -164,6 +164,9 @@ void CEdit::ModifyStyle(unsigned nRemove, unsigned nAdd)
 {
     const unsigned nChangeable = ES_CENTER | ES_RIGHT | ES_READONLY;
     const unsigned nStyle = (m_nStyle & ~(nRemove & nChangeable)) | (nAdd & nChangeable);
+    // Aligning lays the whole text out again; a style that stays costs nothing.
+    if (nStyle == m_nStyle)
+        return;
     if ((nStyle ^ m_nStyle) & ES_READONLY)
         SetReadOnly((nStyle & ES_READONLY) != 0);
     m_nStyle = nStyle;

@@ -31,8 +31,10 @@ void ApplyOptions(CTQ7Dlg& dlg, const ScreenshotOptions& o)
     if (o.bShowAnswers)
         dlg.DisplayAnswers();
     dlg.OnPaint();
-    if (o.bHover)
+    if (o.bHover) {
         SendMouse(dlg, Mouse::Move, {o.nHoverX, o.nHoverY});
+        dlg.UpdateHover(o.nHoverX - CTQ7Dlg::kPanelOrigin.x, o.nHoverY - CTQ7Dlg::kPanelOrigin.y, false);
+    }
     ProcessEvents(50);
 }
 
