@@ -218,6 +218,12 @@ void CloseWindow(CDialog& dialog)
         dialog.Widget()->close();
 }
 
+void DismissPopupMenu()
+{
+    if (QWidget* pPopup = QApplication::activePopupWidget())
+        pPopup->close();
+}
+
 void RunLater(int ms, std::function<void()> action)
 {
     // Activation comes from the window system a little later than the show;

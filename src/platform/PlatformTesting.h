@@ -34,6 +34,8 @@ void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint pt
 // Clicks the window's close button.
 void CloseWindow(CDialog& dialog);
 
+// Closes the popup menu that is open, as a click elsewhere does.
+void DismissPopupMenu();
 // Runs `action` from the event loop after `ms` milliseconds, e.g. while a
 // modal window runs, once the innermost modal window is active.
 void RunLater(int ms, std::function<void()> action);
