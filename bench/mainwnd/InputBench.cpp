@@ -21,6 +21,11 @@ using namespace PlatformTesting;
 
 CTQ7Dlg* g_pDlg = nullptr;
 
+void QueueMenuDismissal()
+{
+    RunLater(0, [] { DismissPopupMenu(); });
+}
+
 CPoint ClientPoint(const CRect& rc)
 {
     return {rc.left + 2 + CTQ7Dlg::kPanelOrigin.x, rc.top + 2 + CTQ7Dlg::kPanelOrigin.y};
@@ -77,6 +82,18 @@ void BM_RightClickMenu(benchmark::State& state, const CRect MainRegions::*region
     }
 }
 
+// The same with the menu shown on screen and closed from the event loop at
+// once: what the user waits for before the menu stands.
+void BM_ShowMenu(benchmark::State& state, const CRect MainRegions::*region)
+{
+    const CPoint pt = ClientPoint(g_pDlg->*region);
+    for (auto _ : state) {
+        QueueMenuDismissal();
+        SendMouse(*g_pDlg, Mouse::RightDown, pt, MK_RBUTTON);
+        SendMouse(*g_pDlg, Mouse::RightUp, pt);
+    }
+}
+
 void StepArgs(benchmark::internal::Benchmark* b)
 {
     for (unsigned vk : {VK_NEXT, VK_PRIOR, VK_DOWN, VK_UP, VK_HOME})
@@ -91,6 +108,8 @@ BENCHMARK_CAPTURE(BM_RightClickMenu, side_a, &MainRegions::m_rcSideAMark)->Unit(
 BENCHMARK_CAPTURE(BM_RightClickMenu, text_area, &MainRegions::m_rcTextArea)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RightClickMenu, action, &MainRegions::m_rcActionButton)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_RightClickMenu, selection, &MainRegions::m_rcRangeBar)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMenu, side_a, &MainRegions::m_rcSideAMark)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShowMenu, text_area, &MainRegions::m_rcTextArea)->Unit(benchmark::kMillisecond);
 
 // The window on the deck, the benchmarks inside its loop.
 class CBenchApp : public CWinApp {

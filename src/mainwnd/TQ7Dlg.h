@@ -79,6 +79,8 @@ public:
     void OnRButtonUp(unsigned nFlags, CPoint point) override;
     void OnMouseMove(unsigned nFlags, CPoint point) override;
     bool OnMouseWheel(unsigned nFlags, short zDelta, CPoint pt) override;
+    void OnNcLButtonDown(unsigned nHitTest, CPoint ptScreen) override;
+    void OnNcRButtonDown(unsigned nHitTest, CPoint ptScreen) override;
     bool PreTranslateMessage(MSG* pMsg) override;
     // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
     // menu, which then stands at its mark instead of the pointer.

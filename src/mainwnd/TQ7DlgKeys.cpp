@@ -3,6 +3,8 @@
 #include "platform/Edit.h"
 #include "platform/Keys.h"
 
+#include <utility>
+
 // The shortcuts: every key bound for the window or its boxes is read here
 // before the focused box sees it.
 
@@ -40,80 +42,52 @@ bool CTQ7Dlg::StepOutOfLine(int d)
 
 void CTQ7Dlg::RunKeyAction(const KeyAction& a)
 {
-    switch (a.op) {
-    case KeyOp::kCommand:
-        OnCommand(static_cast<unsigned>(a.arg));
-        break;
-    case KeyOp::kPrevPage:
-        PrevPage();
-        break;
-    case KeyOp::kNextPage:
-        NextPage();
-        break;
-    case KeyOp::kPrevItem:
-        PrevItem();
-        break;
-    case KeyOp::kNextItem:
-        NextItem();
-        break;
-    case KeyOp::kNumbering:
-        ToggleNumbering();
-        break;
-    case KeyOp::kPageSize:
-        SetPageSize(a.arg, a.arg2, 1);
-        break;
-    case KeyOp::kActionButton:
-        ActionButton();
-        break;
-    case KeyOp::kSideMenu:
-        ShowMenu(a.arg == 1 ? MainMenu::kSideA : MainMenu::kSideB, true);
-        break;
-    case KeyOp::kCycleMode:
-        for (int i = 0; i < a.arg; ++i)
-            CycleDrillMode();
-        break;
-    case KeyOp::kRevealRow:
-        RevealRow(a.arg, a.arg2);
-        PaintMain(1);
-        break;
-    case KeyOp::kSideMark:
-        SideMark(a.arg);
-        break;
-    case KeyOp::kToggleRandom:
-        ToggleRandom();
-        break;
-    case KeyOp::kHideSupports:
-        HideSupports();
-        PaintMain(1);
-        break;
-    case KeyOp::kSetRangeStart:
-        SetRangeStart();
-        break;
-    case KeyOp::kSetRangeEnd:
-        SetRangeEnd();
-        break;
-    case KeyOp::kReopenRow:
-        ReopenRow(a.arg);
-        PaintMain(1);
-        break;
-    case KeyOp::kFocus:
-        FocusControl(a.arg);
-        break;
-    case KeyOp::kCheckAnswers:
-        CheckAnswers(a.arg);
-        break;
-    case KeyOp::kMoveSelection:
-        MoveSelection(a.arg);
-        break;
-    case KeyOp::kRestartPage:
-        RestartRevealedPage();
-        break;
-    case KeyOp::kToggleBookmark:
-        ToggleRowBookmark(a.arg);
-        break;
-    case KeyOp::kPass:
-    case KeyOp::kSwallow:
-    case KeyOp::kLineStep:
-        break;
+    using Run = void (*)(CTQ7Dlg&, const KeyAction&);
+    static constexpr std::pair<KeyOp, Run> kOps[] = {
+        {KeyOp::kCommand, [](CTQ7Dlg& d, const KeyAction& k) { d.OnCommand(static_cast<unsigned>(k.arg)); }},
+        {KeyOp::kPrevPage, [](CTQ7Dlg& d, const KeyAction&) { d.PrevPage(); }},
+        {KeyOp::kNextPage, [](CTQ7Dlg& d, const KeyAction&) { d.NextPage(); }},
+        {KeyOp::kPrevItem, [](CTQ7Dlg& d, const KeyAction&) { d.PrevItem(); }},
+        {KeyOp::kNextItem, [](CTQ7Dlg& d, const KeyAction&) { d.NextItem(); }},
+        {KeyOp::kNumbering, [](CTQ7Dlg& d, const KeyAction&) { d.ToggleNumbering(); }},
+        {KeyOp::kPageSize, [](CTQ7Dlg& d, const KeyAction& k) { d.SetPageSize(k.arg, k.arg2, 1); }},
+        {KeyOp::kActionButton, [](CTQ7Dlg& d, const KeyAction&) { d.ActionButton(); }},
+        {KeyOp::kSideMenu,
+         [](CTQ7Dlg& d, const KeyAction& k) { d.ShowMenu(k.arg == 1 ? MainMenu::kSideA : MainMenu::kSideB, true); }},
+        {KeyOp::kCycleMode,
+         [](CTQ7Dlg& d, const KeyAction& k) {
+             for (int i = 0; i < k.arg; ++i)
+                 d.CycleDrillMode();
+         }},
+        {KeyOp::kRevealRow,
+         [](CTQ7Dlg& d, const KeyAction& k) {
+             d.RevealRow(k.arg, k.arg2);
+             d.PaintMain(1);
+         }},
+        {KeyOp::kSideMark, [](CTQ7Dlg& d, const KeyAction& k) { d.SideMark(k.arg); }},
+        {KeyOp::kToggleRandom, [](CTQ7Dlg& d, const KeyAction&) { d.ToggleRandom(); }},
+        {KeyOp::kHideSupports,
+         [](CTQ7Dlg& d, const KeyAction&) {
+             d.HideSupports();
+             d.PaintMain(1);
+         }},
+        {KeyOp::kSetRangeStart, [](CTQ7Dlg& d, const KeyAction&) { d.SetRangeStart(); }},
+        {KeyOp::kSetRangeEnd, [](CTQ7Dlg& d, const KeyAction&) { d.SetRangeEnd(); }},
+        {KeyOp::kReopenRow,
+         [](CTQ7Dlg& d, const KeyAction& k) {
+             d.ReopenRow(k.arg);
+             d.PaintMain(1);
+         }},
+        {KeyOp::kFocus, [](CTQ7Dlg& d, const KeyAction& k) { d.FocusControl(k.arg); }},
+        {KeyOp::kCheckAnswers, [](CTQ7Dlg& d, const KeyAction& k) { d.CheckAnswers(k.arg); }},
+        {KeyOp::kMoveSelection, [](CTQ7Dlg& d, const KeyAction& k) { d.MoveSelection(k.arg); }},
+        {KeyOp::kRestartPage, [](CTQ7Dlg& d, const KeyAction&) { d.RestartRevealedPage(); }},
+        {KeyOp::kToggleBookmark, [](CTQ7Dlg& d, const KeyAction& k) { d.ToggleRowBookmark(k.arg); }},
+    };
+    for (const auto& [op, run] : kOps) {
+        if (op == a.op) {
+            run(*this, a);
+            return;
+        }
     }
 }

@@ -302,6 +302,18 @@ void CTQ7Dlg::DragThumb(CPoint pt)
         RedrawPositionBar();
 }
 
+// A press on the caption resumes a suspended auto play too.
+void CTQ7Dlg::OnNcLButtonDown(unsigned nHitTest, CPoint)
+{
+    if (nHitTest == HTCAPTION)
+        ResumeAutoPlay();
+}
+
+void CTQ7Dlg::OnNcRButtonDown(unsigned nHitTest, CPoint ptScreen)
+{
+    OnNcLButtonDown(nHitTest, ptScreen);
+}
+
 bool CTQ7Dlg::OnMouseWheel(unsigned, short zDelta, CPoint)
 {
     WheelStep(zDelta);

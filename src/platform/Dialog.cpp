@@ -432,6 +432,8 @@ bool CDialog::OnMouseWheel(unsigned, short, CPoint)
     return false;
 }
 
+void CDialog::OnNcLButtonDown(unsigned, CPoint) {}
+void CDialog::OnNcRButtonDown(unsigned, CPoint) {}
 void CDialog::OnTimer(int) {}
 void CDialog::OnDropFiles(const std::vector<std::string>&) {}
 

@@ -86,6 +86,11 @@ public:
     virtual void OnRButtonDblClk(unsigned nFlags, CPoint point);
     virtual void OnMouseMove(unsigned nFlags, CPoint point);
     virtual bool OnMouseWheel(unsigned nFlags, short zDelta, CPoint pt);
+    // A press outside the client area, where the platform reports one (the
+    // window manager of X11 keeps its frame to itself); nHitTest is HTCAPTION
+    // above the client area, HTBORDER elsewhere; the point is on the screen.
+    virtual void OnNcLButtonDown(unsigned nHitTest, CPoint ptScreen);
+    virtual void OnNcRButtonDown(unsigned nHitTest, CPoint ptScreen);
     virtual void OnTimer(int nIDEvent);
     // Local files dropped on the window, in the order given.
     virtual void OnDropFiles(const std::vector<std::string>& files);
@@ -137,4 +142,9 @@ private:
 
 enum : unsigned {
     SC_ABOUT = 0x0010,  // the program's own window-menu item
+};
+
+enum : unsigned {
+    HTCAPTION = 2,
+    HTBORDER = 18,
 };

@@ -85,6 +85,20 @@ void DialogHost::showEvent(QShowEvent* event)
     QWidget::showEvent(event);
 }
 
+bool DialogHost::event(QEvent* event)
+{
+    if (event->type() != QEvent::NonClientAreaMouseButtonPress)
+        return QWidget::event(event);
+    const auto* pMouse = static_cast<QMouseEvent*>(event);
+    const QPoint global = pMouse->globalPosition().toPoint();
+    const unsigned nHitTest = mapFromGlobal(global).y() < 0 ? HTCAPTION : HTBORDER;
+    if (pMouse->button() == Qt::LeftButton)
+        m_pDialog->OnNcLButtonDown(nHitTest, {global.x(), global.y()});
+    else if (pMouse->button() == Qt::RightButton)
+        m_pDialog->OnNcRButtonDown(nHitTest, {global.x(), global.y()});
+    return QWidget::event(event);
+}
+
 void DialogHost::mousePressEvent(QMouseEvent* event)
 {
     const unsigned nFlags = MouseFlags(event->buttons(), event->modifiers());

@@ -15,6 +15,7 @@ public:
     void RequestDialogPaint() { m_bDialogPaint = true; }
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;

@@ -176,6 +176,18 @@ void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags)
     }
 }
 
+void SendCaptionPress(CDialog& dialog, bool bRight)
+{
+    QWidget* pHost = dialog.Widget();
+    if (!pHost)
+        return;
+    const QPointF local(20, -10);
+    const QPointF global = pHost->mapToGlobal(local);
+    const Qt::MouseButton button = bRight ? Qt::RightButton : Qt::LeftButton;
+    QMouseEvent event(QEvent::NonClientAreaMouseButtonPress, local, global, button, button, Qt::NoModifier);
+    QApplication::sendEvent(pHost, &event);
+}
+
 void SendWheel(CWnd& target, int delta, CPoint ptClient)
 {
     QWidget* pWidget = target.Widget();
@@ -216,6 +228,12 @@ void CloseWindow(CDialog& dialog)
 {
     if (dialog.Widget())
         dialog.Widget()->close();
+}
+
+void DismissPopupMenu()
+{
+    if (QWidget* pPopup = QApplication::activePopupWidget())
+        pPopup->close();
 }
 
 void RunLater(int ms, std::function<void()> action)

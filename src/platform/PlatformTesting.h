@@ -28,12 +28,17 @@ enum class Mouse { LeftDown, LeftUp, LeftDblClk, RightDown, RightUp, Move };
 // A mouse event at a client point of the dialog; goes to the capturing
 // window while there is one. nFlags: the MK_ values held after the event.
 void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags = 0);
+// A press on the window's caption, as platforms that report their frame
+// deliver it.
+void SendCaptionPress(CDialog& dialog, bool bRight = false);
 // A wheel message of `delta` at a client point of the window.
 void SendWheel(CWnd& target, int delta, CPoint ptClient = {});
 void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint ptClient = {10, 10});
 // Clicks the window's close button.
 void CloseWindow(CDialog& dialog);
 
+// Closes the popup menu that is open, as a click elsewhere does.
+void DismissPopupMenu();
 // Runs `action` from the event loop after `ms` milliseconds, e.g. while a
 // modal window runs, once the innermost modal window is active.
 void RunLater(int ms, std::function<void()> action);

@@ -207,6 +207,12 @@ TEST_F(InputFixture, SideMenuByShortcutStandsAtItsMarkAndSuspendsAutoPlay)
         Click(dlg, At(dlg.m_rcTextArea));
         EXPECT_EQ(dlg.m_bAutoPlay, 1);
         EXPECT_TRUE(dlg.HasTimer(DrillEngine::kTimerAutoPlay));
+
+        PressKey(dlg, 'H', true);  // the side B menu
+        EXPECT_EQ(dlg.m_bAutoPlaySuspended, 1);
+        SendCaptionPress(dlg, true);  // where the platform reports it
+        EXPECT_EQ(dlg.m_bAutoPlay, 1);
+        EXPECT_EQ(dlg.m_bAutoPlaySuspended, 0);
     });
 }
 
