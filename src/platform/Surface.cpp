@@ -33,9 +33,21 @@ void CombineRow(QRgb* pDst, const QRgb* pSrc, int n, unsigned rop)
     }
 }
 
+// The program pixel whose device pixels [ToDevice(p), ToDevice(p + 1))
+// hold device pixel d.
+int ProgramPixelOf(int d)
+{
+    int p = static_cast<int>(std::ceil((d + 0.5) / DeviceScale())) - 1;
+    while (ToDevice(p + 1) <= d)
+        ++p;
+    while (ToDevice(p) > d)
+        --p;
+    return p;
+}
+
 // The device columns (or rows) from d0 on that a span of n program pixels
-// at `dst` covers, each with the source column at the same program point
-// of the span at `src`; only those inside both surfaces.
+// at `dst` covers, each with the source column at the same place of the
+// same program pixel of the span at `src`; only those inside both surfaces.
 struct SpanMap {
     int d0 = 0;
     std::vector<int> from;
@@ -44,12 +56,11 @@ struct SpanMap {
 
 SpanMap MapSpan(int dst, int src, int n, int nDstLimit, int nSrcLimit)
 {
-    const double s = DeviceScale();
     SpanMap map;
     for (int d = std::max(ToDevice(dst), 0); d < std::min(ToDevice(dst + n), nDstLimit); ++d) {
-        // The device pixel's centre, as a program point of the span.
-        const double u = (d + 0.5) / s - dst;
-        const int from = static_cast<int>(std::floor((src + u) * s + 1e-9));
+        const int p = ProgramPixelOf(d), q = p - dst + src;
+        const int nDstWidth = ToDevice(p + 1) - ToDevice(p), nSrcWidth = ToDevice(q + 1) - ToDevice(q);
+        const int from = ToDevice(q) + (d - ToDevice(p)) * nSrcWidth / nDstWidth;
         if (from < 0 || from >= nSrcLimit)
             continue;
         if (map.from.empty())
