@@ -12,6 +12,10 @@ A deck of up to 1,000,000 items lives in one .tq7 file together with every\n\
 drill setting and position. Includes tq7deck, which shows, checks, imports\n\
 and exports decks from the command line.")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+# Packages what the build made, as `cmake --install` does, without building
+# everything first: the README builds before it packages, and the package
+# test must not start a build of the whole tree.
+set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

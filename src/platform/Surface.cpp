@@ -33,31 +33,16 @@ void CombineRow(QRgb* pDst, const QRgb* pSrc, int n, unsigned rop)
     }
 }
 
-// The device columns (or rows) from d0 on that a span of n program pixels
-// at `dst` covers, each with the source column at the same program point
-// of the span at `src`; only those inside both surfaces.
-struct SpanMap {
-    int d0 = 0;
-    std::vector<int> from;
-    bool bContiguous = true;
-};
-
-SpanMap MapSpan(int dst, int src, int n, int nDstLimit, int nSrcLimit)
+// The program pixel whose device pixels [ToDevice(p), ToDevice(p + 1))
+// hold device pixel d.
+int ProgramPixelOf(int d)
 {
-    const double s = DeviceScale();
-    SpanMap map;
-    for (int d = std::max(ToDevice(dst), 0); d < std::min(ToDevice(dst + n), nDstLimit); ++d) {
-        // The device pixel's centre, as a program point of the span.
-        const double u = (d + 0.5) / s - dst;
-        const int from = static_cast<int>(std::floor((src + u) * s + 1e-9));
-        if (from < 0 || from >= nSrcLimit)
-            continue;
-        if (map.from.empty())
-            map.d0 = d;
-        map.bContiguous = map.bContiguous && (map.from.empty() || from == map.from.back() + 1);
-        map.from.push_back(from);
-    }
-    return map;
+    int p = static_cast<int>(std::ceil((d + 0.5) / DeviceScale())) - 1;
+    while (ToDevice(p + 1) <= d)
+        ++p;
+    while (ToDevice(p) > d)
+        --p;
+    return p;
 }
 
 // Where program coordinate v falls inside a device pixel, in 1/4096ths:
@@ -66,6 +51,45 @@ int Phase(int v)
 {
     const double at = v * DeviceScale();
     return static_cast<int>(std::lround((at - std::floor(at)) * 4096.0));
+}
+
+// The device columns (or rows) from d0 on that a span of n program pixels
+// at `dst` covers, each with the source column at the same place of the
+// same program pixel of the span at `src`; only those inside both surfaces.
+// Where both spans fall alike on the device grid (always at whole scales)
+// the columns are one run from `first`, and `from` stays empty.
+struct SpanMap {
+    int d0 = 0;
+    int n = 0;
+    int first = 0;
+    std::vector<int> from;
+};
+
+SpanMap MapRun(int dst, int src, int n, int nDstLimit, int nSrcLimit)
+{
+    const int offset = ToDevice(src) - ToDevice(dst);
+    const int d0 = std::max({ToDevice(dst), 0, -offset});
+    const int d1 = std::min({ToDevice(dst + n), nDstLimit, nSrcLimit - offset});
+    return {d0, std::max(d1 - d0, 0), d0 + offset, {}};
+}
+
+SpanMap MapSpan(int dst, int src, int n, int nDstLimit, int nSrcLimit)
+{
+    if (Phase(dst) == Phase(src))
+        return MapRun(dst, src, n, nDstLimit, nSrcLimit);
+    SpanMap map;
+    for (int d = std::max(ToDevice(dst), 0); d < std::min(ToDevice(dst + n), nDstLimit); ++d) {
+        const int p = ProgramPixelOf(d), q = p - dst + src;
+        const int nDstWidth = ToDevice(p + 1) - ToDevice(p), nSrcWidth = ToDevice(q + 1) - ToDevice(q);
+        const int from = ToDevice(q) + (d - ToDevice(p)) * nSrcWidth / nDstWidth;
+        if (from < 0 || from >= nSrcLimit)
+            continue;
+        if (map.from.empty())
+            map.d0 = d;
+        map.from.push_back(from);
+    }
+    map.n = static_cast<int>(map.from.size());
+    return map;
 }
 
 QImage ImageOf(const Bitmap& art)
@@ -132,20 +156,20 @@ CRect CombineSurfaces(QImage& dst, int x, int y, int cx, int cy, const QImage& s
 {
     const SpanMap cols = MapSpan(x, xSrc, cx, dst.width(), src.width());
     const SpanMap rows = MapSpan(y, ySrc, cy, dst.height(), src.height());
-    if (cols.from.empty() || rows.from.empty())
+    if (cols.n == 0 || rows.n == 0)
         return {};
-    const int n = static_cast<int>(cols.from.size());
-    std::vector<QRgb> gathered(cols.bContiguous ? 0 : n);
-    for (size_t i = 0; i < rows.from.size(); ++i) {
-        const auto* pLine = reinterpret_cast<const QRgb*>(src.constScanLine(rows.from[i]));
-        const QRgb* pFrom = pLine + cols.from.front();
-        if (!cols.bContiguous) {
+    std::vector<QRgb> gathered(cols.from.size());
+    for (int i = 0; i < rows.n; ++i) {
+        const int row = rows.from.empty() ? rows.first + i : rows.from[static_cast<size_t>(i)];
+        const auto* pLine = reinterpret_cast<const QRgb*>(src.constScanLine(row));
+        const QRgb* pFrom = pLine + cols.first;
+        if (!cols.from.empty()) {
             std::transform(cols.from.begin(), cols.from.end(), gathered.begin(), [pLine](int c) { return pLine[c]; });
             pFrom = gathered.data();
         }
-        CombineRow(reinterpret_cast<QRgb*>(dst.scanLine(rows.d0 + static_cast<int>(i))) + cols.d0, pFrom, n, rop);
+        CombineRow(reinterpret_cast<QRgb*>(dst.scanLine(rows.d0 + i)) + cols.d0, pFrom, cols.n, rop);
     }
-    return {cols.d0, rows.d0, cols.d0 + n, rows.d0 + static_cast<int>(rows.from.size())};
+    return {cols.d0, rows.d0, cols.d0 + cols.n, rows.d0 + rows.n};
 }
 
 CRect CombineInPlace(QImage& dst, int dx, int dy, const QImage& src, unsigned rop)

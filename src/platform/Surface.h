@@ -39,6 +39,7 @@ CRect CombineInPlace(QImage& dst, int dx, int dy, const QImage& src, unsigned ro
 // Combines the program rectangle (xSrc, ySrc, cx, cy) of `src` into
 // (x, y) of `dst` with the raster operation `rop`, clipped to both. Where
 // the two places fall differently on the device grid (fractional scales),
-// each device pixel takes the source pixel of the same program point.
+// each device pixel takes the source pixel at the same place in the same
+// program pixel, so no program pixel is lost or left undrawn.
 // Returns the device rectangle of `dst` that changed.
 CRect CombineSurfaces(QImage& dst, int x, int y, int cx, int cy, const QImage& src, int xSrc, int ySrc, unsigned rop);

@@ -1,4 +1,4 @@
-// The windows at the screen's scale. CTest runs these at 1, 2 and 1.5
+// The windows at the screen's scale. CTest runs these at 1, 2, 1.5 and 1.25
 // (QT_SCALE_FACTOR): geometry stays in program pixels, the window holds
 // that many device pixels to each, the artwork is drawn for the device
 // grid from its drawing code, texts at full resolution, and pieces drawn
@@ -122,7 +122,7 @@ TEST(HiDpi, ArtworkShowsAsDrawnForTheDeviceGrid)
 // pixel in the program's geometry and then enlarged.
 TEST(HiDpi, TextIsDrawnAtFullResolution)
 {
-    if (Scale() < 2.0)
+    if (Scale() <= 1.0)
         GTEST_SKIP() << "a program pixel must hold several device pixels";
     CSize extent;
     const QImage shot = DrawAndShoot([&](CDC& dc) {
