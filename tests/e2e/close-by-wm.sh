@@ -12,10 +12,9 @@ book	本
 TSV
 "$TQ7DECK" export deck.tq7 -o items-before.tsv
 
-close_by_wm() { e2e_key alt+F4; }
 end_session() { kill -TERM "$TQ7_PID"; }
 
-for ending in close_by_wm end_session; do
+for ending in e2e_close_by_wm end_session; do
   touch -d '2001-01-01 00:00 UTC' deck.tq7
   e2e_start_tq7 deck.tq7
   e2e_window "deck.tq7 - TQ7"

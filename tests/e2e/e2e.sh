@@ -280,6 +280,17 @@ e2e_menu_first_item() {
   e2e_pause
 }
 
+# Closes window WIN through the window manager: Alt+F4 in openbox. Right
+# after a click on the window, openbox now and then drops the key (the
+# program never sees it); a user would press it again, and so does this,
+# once, saying so.
+e2e_close_by_wm() {
+  e2e_key alt+F4
+  e2e_wait_for 2 e2e_unmapped "$WIN" && return
+  e2e_log "the window manager dropped Alt+F4; pressing it again"
+  e2e_key alt+F4
+}
+
 # Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
 e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
 
