@@ -146,6 +146,8 @@ e2e_begin() {
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT/home" && mkdir -m 700 "$E2E_OUT/runtime"
   export XDG_RUNTIME_DIR=$E2E_OUT/runtime HOME=$E2E_OUT/home QT_QPA_PLATFORM=xcb
+  # UTF-8 whatever the caller's locale: xdotool reads the typed text by it.
+  export LC_ALL=C.UTF-8
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
   trap e2e_on_exit EXIT
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
@@ -300,7 +302,7 @@ e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
 # reads the new layout when told of the change, may read it after xdotool
 # has taken it back, and so lose the character.
 e2e_type() {
-  local LC_ALL=C.UTF-8 i c added=0
+  local i c added=0
   for ((i = 0; i < ${#1}; i++)); do
     c=${1:i:1}
     [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue
