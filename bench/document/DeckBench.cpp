@@ -1,8 +1,8 @@
-// Loading and saving a deck of 1,000,000 items against plain reads and writes
-// of the same bytes, and the memory the document holds.
+// Loading and saving decks of 10,000 and 1,000,000 items against plain reads
+// and writes of the same bytes, and the memory the document holds.
 #include "document/DeckFile.h"
 
-#include "BenchTexts.h"
+#include "BenchDecks.h"
 
 #include <benchmark/benchmark.h>
 
@@ -16,43 +16,16 @@
 
 namespace {
 
-constexpr int kItems = 1000000;
+constexpr int kSizes[] = {10000, 1000000};
 
-std::string DeckPath() { return "/tmp/tq7-bench-1m.tq7"; }
-
-std::unique_ptr<DrillDocument> NewDocument()
+std::unique_ptr<DrillDocument> LoadBenchDeck(const std::string& path)
 {
-    auto doc = std::make_unique<DrillDocument>();
-    doc->AllocateArrays();
-    doc->Reset();
-    doc->ResetEditCopy();
-    return doc;
-}
-
-void WriteBenchDeck()
-{
-    auto doc = NewDocument();
-    doc->m_strPath = DeckPath();
-    std::mt19937 rng(7);
-    for (int p = 1; p <= kItems; ++p) {
-        const bool supports = p % 4 == 0;
-        doc->InsertItem(p, Item{ByteString(RandomText(rng)), ByteString(RandomText(rng)),
-                                ByteString(supports ? RandomText(rng) : ""),
-                                ByteString(supports ? RandomText(rng) : ""), p % 10 == 0});
-    }
-    int whole = 1;
-    if (!SaveWholeDeck(*doc, whole).Ok())
-        std::abort();
-}
-
-std::unique_ptr<DrillDocument> LoadBenchDeck()
-{
-    auto doc = NewDocument();
+    auto doc = NewBenchDocument();
     DeckStatus status;
-    DeckImagePtr image = ReadDeck(DeckPath(), status);
+    DeckImagePtr image = ReadDeck(path, status);
     if (!image)
         std::abort();
-    doc->m_strPath = DeckPath();
+    doc->m_strPath = path;
     InstallDeck(*doc, std::move(image));
     return doc;
 }
@@ -76,9 +49,9 @@ double ResidentMiB()
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
-void ReadInto(char* buffer, std::size_t size)
+void ReadInto(const std::string& path, char* buffer, std::size_t size)
 {
-    const int fd = open(DeckPath().c_str(), O_RDONLY);
+    const int fd = open(path.c_str(), O_RDONLY);
     for (std::size_t done = 0; done < size;)
         done += static_cast<std::size_t>(read(fd, buffer + done, size - done));
     close(fd);
@@ -88,39 +61,42 @@ void ReadInto(char* buffer, std::size_t size)
 // The file read into one buffer that is already in memory.
 void BM_ReadPlain(benchmark::State& state)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const std::string path = BenchDeckPath(static_cast<int>(state.range(0)));
+    const auto size = static_cast<std::size_t>(FileSize(path));
     std::unique_ptr<char[]> buffer(new char[size]);
     for (auto _ : state)
-        ReadInto(buffer.get(), size);
+        ReadInto(path, buffer.get(), size);
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
 // The file read into a buffer allocated for it, as any program opening it does.
 void BM_ReadPlainNewBuffer(benchmark::State& state)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const std::string path = BenchDeckPath(static_cast<int>(state.range(0)));
+    const auto size = static_cast<std::size_t>(FileSize(path));
     for (auto _ : state) {
         std::unique_ptr<char[]> buffer(new char[size]);
-        ReadInto(buffer.get(), size);
+        ReadInto(path, buffer.get(), size);
     }
     state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * size));
 }
 
 void BM_LoadDeck(benchmark::State& state)
 {
-    auto doc = NewDocument();
+    const std::string path = BenchDeckPath(static_cast<int>(state.range(0)));
+    auto doc = NewBenchDocument();
     for (auto _ : state) {
         DeckStatus status;
-        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        DeckImagePtr image = ReadDeck(path, status);
         InstallDeck(*doc, std::move(image));
         benchmark::DoNotOptimize(doc->m_nCount);
     }
-    state.SetBytesProcessed(state.iterations() * FileSize(DeckPath()));
+    state.SetBytesProcessed(state.iterations() * FileSize(path));
 }
 
 void WritePlain(benchmark::State& state, bool sync)
 {
-    const auto size = static_cast<std::size_t>(FileSize(DeckPath()));
+    const auto size = static_cast<std::size_t>(FileSize(BenchDeckPath(static_cast<int>(state.range(0)))));
     std::vector<char> bytes(size, 'x');
     const std::string path = "/tmp/tq7-bench-plain.bin";
     for (auto _ : state) {
@@ -137,16 +113,16 @@ void WritePlain(benchmark::State& state, bool sync)
 void BM_WritePlain(benchmark::State& state) { WritePlain(state, false); }
 void BM_WritePlainSynced(benchmark::State& state) { WritePlain(state, true); }
 
-// The editor's save with 1,000 inserted and 1,000 deleted items to fold.
+// The editor's save with one item in a thousand inserted and one deleted to fold.
 void BM_FullSave(benchmark::State& state)
 {
-    auto doc = LoadBenchDeck();
+    auto doc = LoadBenchDeck(BenchDeckPath(static_cast<int>(state.range(0))));
     doc->m_strPath = "/tmp/tq7-bench-save.tq7";
     std::mt19937 rng(11);
     for (auto _ : state) {
         state.PauseTiming();
         doc->CopyToEdit();
-        for (int i = 0; i < 1000; ++i) {
+        for (int i = 0; i < state.range(0) / 1000; ++i) {
             doc->InsertItem(1 + static_cast<int>(rng() % doc->m_nEditCount), Item{ByteString(RandomText(rng)),
                                                                                   ByteString("x"), {}, {}, 0});
             doc->DeleteItem(1 + static_cast<int>(rng() % doc->m_nEditCount));
@@ -162,31 +138,32 @@ void BM_FullSave(benchmark::State& state)
 void BM_ResidentMemory(benchmark::State& state)
 {
     for (auto _ : state) {
+        const std::string path = BenchDeckPath(static_cast<int>(state.range(0)));
         state.counters["before_MiB"] = ResidentMiB();
-        auto doc = NewDocument();
+        auto doc = NewBenchDocument();
         state.counters["arrays_MiB"] = ResidentMiB();
         DeckStatus status;
-        DeckImagePtr image = ReadDeck(DeckPath(), status);
+        DeckImagePtr image = ReadDeck(path, status);
         InstallDeck(*doc, std::move(image));
         state.counters["loaded_MiB"] = ResidentMiB();
-        state.counters["file_MiB"] = static_cast<double>(FileSize(DeckPath())) / (1 << 20);
+        state.counters["file_MiB"] = static_cast<double>(FileSize(path)) / (1 << 20);
     }
 }
 
 } // namespace
 
-BENCHMARK(BM_ResidentMemory)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ReadPlainNewBuffer)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_LoadDeck)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePlain)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_WritePlainSynced)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_FullSave)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ResidentMemory)->Arg(1000000)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlain)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadPlainNewBuffer)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LoadDeck)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlain)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_WritePlainSynced)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FullSave)->ArgsProduct({{std::begin(kSizes), std::end(kSizes)}})->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-    if (access(DeckPath().c_str(), R_OK) != 0)
-        WriteBenchDeck();
+    for (int items : kSizes)
+        WriteBenchDeck(BenchDeckPath(items), items);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -1,6 +1,7 @@
-// Import and export of 1,000,000 rows against plain reads and writes of the
-// same bytes. Import reads a table and writes a deck; its baseline reads the
-// table and writes as many bytes as the deck has. Export is the reverse.
+// Import and export of 10,000 and 1,000,000 rows against plain reads and
+// writes of the same bytes. Import reads a table and writes a deck; its
+// baseline reads the table and writes as many bytes as the deck has. Export
+// is the reverse.
 #include "DeckSource.h"
 #include "DelimitedReader.h"
 #include "DelimitedWriter.h"
@@ -23,17 +24,18 @@
 
 namespace {
 
+constexpr int kSizes[] = {10000, 1000000};
 constexpr int kRows = 1000000;
 
-const std::string kTable = "/tmp/tq7deck-bench-1m.tsv";
-const std::string kDeck = "/tmp/tq7deck-bench-1m.tq7";
+std::string TablePath(int rows) { return "/tmp/tq7deck-bench-" + std::to_string(rows) + ".tsv"; }
+std::string DeckPath(int rows) { return "/tmp/tq7deck-bench-" + std::to_string(rows) + ".tq7"; }
 const std::string kImported = "/tmp/tq7deck-bench-imported.tq7";
 const std::string kExported = "/tmp/tq7deck-bench-exported.tsv";
 const std::string kPlain = "/tmp/tq7deck-bench-plain.bin";
 
 // Supports on every fourth row; every hundredth support holds a line break
 // and so goes in quotes.
-std::string BenchTable()
+std::string BenchTable(int rows)
 {
     std::mt19937 rng(7);
     std::string table;
@@ -41,7 +43,7 @@ std::string BenchTable()
         table += before;
         table += RandomText(rng);
     };
-    for (int row = 1; row <= kRows; ++row) {
+    for (int row = 1; row <= rows; ++row) {
         field("");
         field("\t");
         if (row % 4 == 0)
@@ -113,21 +115,25 @@ void PlainCopy(benchmark::State& state, const std::string& from, const std::stri
     unlink(kPlain.c_str());
 }
 
-void BM_ImportPlainBaseline(benchmark::State& state) { PlainCopy(state, kTable, kDeck); }
-void BM_ExportPlainBaseline(benchmark::State& state) { PlainCopy(state, kDeck, kTable); }
+int Rows(const benchmark::State& state) { return static_cast<int>(state.range(0)); }
+
+void BM_ImportPlainBaseline(benchmark::State& state) { PlainCopy(state, TablePath(Rows(state)), DeckPath(Rows(state))); }
+void BM_ExportPlainBaseline(benchmark::State& state) { PlainCopy(state, DeckPath(Rows(state)), TablePath(Rows(state))); }
 
 void BM_Import(benchmark::State& state)
 {
+    const std::string table = TablePath(Rows(state));
     for (auto _ : state)
-        if (Run({"import", kTable, "-o", kImported, "--force"}) != 0)
+        if (Run({"import", table, "-o", kImported, "--force"}) != 0)
             state.SkipWithError("import failed");
     unlink(kImported.c_str());
 }
 
 void BM_Export(benchmark::State& state)
 {
+    const std::string deck = DeckPath(Rows(state));
     for (auto _ : state)
-        if (Run({"export", kDeck, "-o", kExported}) != 0)
+        if (Run({"export", deck, "-o", kExported}) != 0)
             state.SkipWithError("export failed");
     unlink(kExported.c_str());
 }
@@ -136,8 +142,10 @@ void BM_Export(benchmark::State& state)
 // fields, and formatting the rows of a loaded deck, both in memory.
 void BM_ParseTableOnly(benchmark::State& state)
 {
-    std::string table, error;
-    ReadWholeFile(kTable, table, error);
+    InputFile input;
+    std::string error;
+    input.Read(TablePath(kRows), error);
+    const std::string_view table = input.Bytes();
     std::vector<std::string_view> fields;
     for (auto _ : state) {
         DelimitedReader reader(table, Dialect{'\t'});
@@ -152,7 +160,7 @@ void BM_FormatRowsOnly(benchmark::State& state)
 {
     DrillDocument doc;
     std::string error, out;
-    LoadDeck(kDeck, doc, error);
+    LoadDeck(DeckPath(kRows), doc, error);
     for (auto _ : state) {
         out.clear();
         DelimitedWriter writer(Dialect{'\t'}, out);
@@ -166,20 +174,30 @@ void BM_FormatRowsOnly(benchmark::State& state)
     }
 }
 
+void BothSizes(benchmark::internal::Benchmark* b)
+{
+    for (const int rows : kSizes)
+        b->Arg(rows);
+    b->Unit(benchmark::kMillisecond);
+}
+
 } // namespace
 
 BENCHMARK(BM_ParseTableOnly)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FormatRowsOnly)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ImportPlainBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Import)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ExportPlainBaseline)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Export)->Unit(benchmark::kMillisecond);
+
+BENCHMARK(BM_ImportPlainBaseline)->Apply(BothSizes);
+BENCHMARK(BM_Import)->Apply(BothSizes);
+BENCHMARK(BM_ExportPlainBaseline)->Apply(BothSizes);
+BENCHMARK(BM_Export)->Apply(BothSizes);
 
 int main(int argc, char** argv)
 {
-    WriteAll(kTable, BenchTable());
-    if (Run({"import", kTable, "-o", kDeck, "--force"}) != 0)
-        return EXIT_FAILURE;
+    for (const int rows : kSizes) {
+        WriteAll(TablePath(rows), BenchTable(rows));
+        if (Run({"import", TablePath(rows), "-o", DeckPath(rows), "--force"}) != 0)
+            return EXIT_FAILURE;
+    }
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

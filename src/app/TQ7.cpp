@@ -1,6 +1,8 @@
 #include "app/TQ7.h"
 
+#include "editor/SessionRecovery.h"
 #include "mainwnd/TQ7Dlg.h"
+#include "platform/MessageBox.h"
 
 bool CTQ7App::InitInstance()
 {
@@ -11,6 +13,9 @@ bool CTQ7App::InitInstance()
     // A second start ends at once and silently; the first keeps running.
     if (!m_pSingleInstance->IsFirst())
         return false;
+    // Decks the editor kept when the last session ended: the user hears once.
+    if (const std::string report = TakeRecoveryReport(); !report.empty())
+        MessageBox(nullptr, report, "TQ7", MB_OK | MB_ICONINFORMATION);
     m_pMainWnd = pDlg.get();
     pDlg->DoModal();
     m_pMainWnd = nullptr;

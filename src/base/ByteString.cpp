@@ -6,24 +6,20 @@
 
 namespace {
 
-std::uint32_t ReadLength(const char* record)
-{
-    std::uint32_t v;
-    std::memcpy(&v, record, 4);
-    return v;
-}
-
 std::uintptr_t Allocate(std::string_view text)
 {
     if (text.empty())
         return 0;
     auto* p = static_cast<char*>(std::malloc(4 + text.size()));
-    if (!p)
+    // The top bits of the pointer carry marks; no user address reaches them.
+    if (!p || (reinterpret_cast<std::uintptr_t>(p) >> 47) != 0) {
+        std::free(p);
         throw std::bad_alloc();
+    }
     const auto length = static_cast<std::uint32_t>(text.size());
     std::memcpy(p, &length, 4);
     std::memcpy(p + 4, text.data(), text.size());
-    return reinterpret_cast<std::uintptr_t>(p);
+    return reinterpret_cast<std::uintptr_t>(p + 4);
 }
 
 } // namespace
@@ -42,18 +38,4 @@ ByteString& ByteString::operator=(const ByteString& other)
     return *this;
 }
 
-ByteString ByteString::Borrow(const char* record)
-{
-    ByteString s;
-    if (ReadLength(record) != 0)
-        s.m_p = reinterpret_cast<std::uintptr_t>(record) | kBorrowed;
-    return s;
-}
-
-std::string_view ByteString::Record() const
-{
-    static const char kEmpty[4] = {};
-    return m_p ? std::string_view(Block(), 4 + Length()) : std::string_view(kEmpty, 4);
-}
-
-void ByteString::FreeOwned() { std::free(reinterpret_cast<void*>(m_p)); }
+void ByteString::FreeOwned() { std::free(const_cast<char*>(Data() - 4)); }

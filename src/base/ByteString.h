@@ -10,12 +10,15 @@
 // that the 2,000,000-slot text arrays stay small. Empty is a null pointer,
 // which makes a zero-filled array a valid array of empty texts.
 //
-// The pointer addresses a 4-byte length followed by the bytes. Its top bit
-// marks a text that lives in a caller's block (the texts of a loaded deck
-// share one block, laid out as the deck file has them) and is not freed here.
+// The low bits address the bytes. A text of its own is allocated with its
+// 4-byte length just before the bytes. The top bit marks a text that lives in
+// a caller's block (the texts of a loaded deck share one block) and is not
+// freed here; such a text keeps a length below 65536 in the bits between, so
+// its block needs no length field, or else has its length before the bytes.
 class ByteString {
 public:
     static constexpr std::size_t kMaxLength = 0x7fffffff;
+    static constexpr std::size_t kMaxInlineLength = 0xffff;
 
     ByteString() = default;
     explicit ByteString(std::string_view text);
@@ -35,32 +38,53 @@ public:
 
     // Adopts a text inside a block the caller keeps alive: `record` holds the
     // 4-byte little-endian length (below 2^31) and then the bytes.
-    static ByteString Borrow(const char* record);
-    // The number of bytes a text of `length` bytes takes in such a block.
+    static ByteString Borrow(const char* record)
+    {
+        ByteString s;
+        std::uint32_t length;
+        std::memcpy(&length, record, 4);
+        if (length != 0)
+            s.m_p = reinterpret_cast<std::uintptr_t>(record + 4) | kBorrowed;
+        return s;
+    }
+    // Whether `length` bytes at `bytes` can be borrowed with no length field.
+    static bool FitsInline(const char* bytes, std::size_t length)
+    {
+        return length <= kMaxInlineLength && (reinterpret_cast<std::uintptr_t>(bytes) & ~kAddress) == 0;
+    }
+    // Adopts `length` bytes (1 .. kMaxInlineLength) that FitsInline accepted.
+    static ByteString BorrowInline(const char* bytes, std::size_t length)
+    {
+        ByteString s;
+        s.m_p = reinterpret_cast<std::uintptr_t>(bytes) | (std::uintptr_t(length) << kLengthShift) | kBorrowed;
+        return s;
+    }
+    // The number of bytes a text of `length` bytes takes in a block of records.
     static constexpr std::size_t RecordSize(std::size_t length) { return 4 + length; }
 
     std::size_t Length() const
     {
         if (!m_p)
             return 0;
+        if (const std::size_t inlined = (m_p >> kLengthShift) & kMaxInlineLength)
+            return inlined;
         std::uint32_t length;
-        std::memcpy(&length, Block(), 4);
+        std::memcpy(&length, Data() - 4, 4);
         return length;
     }
     bool Empty() const { return m_p == 0; }
-    const char* Data() const { return m_p ? Block() + 4 : nullptr; }
+    const char* Data() const { return m_p ? reinterpret_cast<const char*>(m_p & kAddress) : nullptr; }
     std::string_view View() const { return {Data(), Length()}; }
     std::string Str() const { return std::string(View()); }
-    // The text as a deck file stores it: its length, then its bytes.
-    std::string_view Record() const;
 
     friend bool operator==(const ByteString& a, const ByteString& b) { return a.View() == b.View(); }
 
 private:
-    static constexpr std::uintptr_t kBorrowed = std::uintptr_t(1) << (8 * sizeof(std::uintptr_t) - 1);
-    static_assert(sizeof(std::uintptr_t) == 8, "the borrowed mark needs a pointer bit that no address uses");
+    static_assert(sizeof(std::uintptr_t) == 8, "the marks need pointer bits that no user address uses");
+    static constexpr int kLengthShift = 47;
+    static constexpr std::uintptr_t kAddress = (std::uintptr_t(1) << kLengthShift) - 1;
+    static constexpr std::uintptr_t kBorrowed = std::uintptr_t(1) << 63;
 
-    const char* Block() const { return reinterpret_cast<const char*>(m_p & ~kBorrowed); }
     void Release()
     {
         if (m_p && !(m_p & kBorrowed))

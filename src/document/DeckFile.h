@@ -17,6 +17,7 @@ enum class DeckResult {
     CannotOpen,
     Damaged,
     WriteFailed,
+    Replaced,     // an in-place write found another file than the deck read; nothing was written
 };
 
 struct DeckStatus {
@@ -60,7 +61,8 @@ DrillHandOff InstallDeck(DrillDocument& doc, DeckImagePtr image);
 void InstallDeckForEdit(DrillDocument& doc, DeckImagePtr image, const std::string& path);
 
 // The main window's state written back in place: headings, settings, the
-// orders and flags that changed. Never creates a file.
+// orders and flags that changed. Never creates a file, and never writes into
+// a file other than the deck that was read (see DeckIdentity).
 DeckStatus WriteDrillState(DrillDocument& doc, int bRandomSaved);
 // The editor's headings and settings written in place; count, main range
 // and main shuffle position stay as the file has them.

@@ -2,6 +2,7 @@
 
 #include "base/ByteString.h"
 #include "base/ZeroArray.h"
+#include "document/DeckIdentity.h"
 #include "document/DeckLayout.h"
 
 #include <array>
@@ -21,4 +22,5 @@ struct DeckImage {
     ZeroArray<int> bookmarks;
     ZeroArray<ByteString> sideA;
     ZeroArray<ByteString> sideB;
+    DeckIdentity identity;  // the file as it was when read
 };

@@ -1,6 +1,8 @@
 #include "document/DeckFile.h"
 #include "document/DeckImage.h"
 #include "document/DeckLayout.h"
+#include "document/DeckTextReader.h"
+#include "document/SafeFile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -174,54 +176,35 @@ private:
         const auto size = static_cast<std::size_t>(m_size - offset);
         const bool large = m_n >= kLargePagesFrom;
         try {
-            m_image->textBlock.Allocate(size, large);
+            m_image->textBlock.Allocate(size + DeckTextReader::kSlack, large);
         } catch (const std::bad_alloc&) {
             m_status = {DeckResult::CannotOpen, "This file is too large to open."};
             return false;
         }
-        char* block = m_image->textBlock.Data();
-        if (!ReadAt(offset, block, size))
-            return Fail("the item texts could not be read");
         m_image->sideA.Allocate(2 * kMaxItems, large);
         m_image->sideB.Allocate(2 * kMaxItems, large);
-        return ParseTexts(block, block + size, progress);
+        DeckTextReader texts(m_fd, offset, size, m_image->textBlock.Data());
+        return ParseTexts(texts, progress);
     }
 
-    // Walks the 4N length-prefixed texts in place; each becomes a text that
-    // borrows its bytes from the block.
-    bool ParseTexts(char* p, const char* end, const LoadProgress& progress)
+    // The 4N texts in file order; each borrows its bytes from the block.
+    bool ParseTexts(DeckTextReader& texts, const LoadProgress& progress)
     {
         const int every = m_n >= kProgressMinimum ? static_cast<int>(static_cast<float>(m_n) / kProgressWidth) : 0;
-        for (int i = 0; i < m_n; ++i) {
-            if (every > 0 && progress && i % every == 0)
-                progress(i, m_n);
+        for (int i = 0, untilProgress = 0; i < m_n; ++i, --untilProgress) {
+            if (every > 0 && untilProgress == 0) {
+                untilProgress = every;
+                if (progress)
+                    progress(i, m_n);
+            }
             ByteString* slots[4] = {&m_image->sideA[2 * i], &m_image->sideB[2 * i], &m_image->sideA[2 * i + 1],
                                     &m_image->sideB[2 * i + 1]};
             for (ByteString* slot : slots)
-                if (!ParseText(p, end, *slot))
-                    return Fail("the texts of item " + std::to_string(i + 1) + " end early");
+                if (const auto result = texts.Next(*slot); result != DeckTextReader::Result::Ok)
+                    return Fail(result == DeckTextReader::Result::ReadFailed
+                                    ? "the item texts could not be read"
+                                    : "the texts of item " + std::to_string(i + 1) + " end early");
         }
-        return true;
-    }
-
-    static bool ParseText(char*& p, const char* end, ByteString& slot)
-    {
-        std::int32_t length;
-        if (end - p < 4)
-            return false;
-        std::memcpy(&length, p, 4);
-        if (length < 0 || length > end - p - 4)
-            return false;
-        char* record = p;
-        p += ByteString::RecordSize(static_cast<std::size_t>(length));
-        if (length == 0)
-            return true;
-        // A text ends at a NUL byte, should one have crept in.
-        if (const void* nul = std::memchr(record + 4, 0, static_cast<std::size_t>(length))) {
-            const auto kept = static_cast<std::int32_t>(static_cast<const char*>(nul) - (record + 4));
-            std::memcpy(record, &kept, 4);
-        }
-        slot = ByteString::Borrow(record);
         return true;
     }
 
@@ -283,7 +266,10 @@ DeckImagePtr ReadDeck(const std::string& path, DeckStatus& status, const LoadPro
         status = {DeckResult::CannotOpen, "This is not a deck file but a folder, a pipe or a device."};
         return nullptr;
     }
-    return DeckReader(fd.Get(), st.st_size, status).Read(progress);
+    DeckImagePtr image = DeckReader(fd.Get(), st.st_size, status).Read(progress);
+    if (image)
+        image->identity = IdentityOf(st, image->values[0]);
+    return image;
 }
 
 namespace {
@@ -310,6 +296,7 @@ void InstallItems(DrillDocument& doc, DeckImage& image, bool editor)
     for (int k = 0; k < deck::kValueCount; ++k)
         deck::HeaderField(doc, k, editor) = image.values[k];
     InstallLists(doc, image);
+    doc.m_diskDeck = image.identity;
     doc.AdoptStoredItems(image.sideA, image.sideB, image.bookmarks, image.textBlock);
 }
 

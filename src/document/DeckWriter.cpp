@@ -13,6 +13,8 @@ namespace {
 
 constexpr const char* kStateFailure = "The drill state could not be saved: ";
 constexpr const char* kSaveFailure = "The deck could not be saved: ";
+constexpr const char* kStateLost = "the drill state of this session is lost";
+constexpr const char* kSettingsLost = "these settings were not written";
 
 // The bytes of one heading as stored: its length, then the text. The rest of
 // the slot is left as it is.
@@ -67,10 +69,54 @@ bool WriteDrillStateTo(InPlaceFile& file, DrillDocument& doc)
     if (doc.m_bBookmarkDirty &&
         !file.WriteAt(deck::FlagsOffset(n), doc.m_pBookmark.Data(), 4 * static_cast<std::size_t>(n)))
         return false;
-    return file.Close();
+    return true;
 }
 
 DeckStatus Failure(const char* prefix, const std::string& error) { return {DeckResult::WriteFailed, prefix + error + "."}; }
+
+DeckStatus Replaced(const char* prefix, const DrillDocument& doc, const char* lost)
+{
+    return {DeckResult::Replaced, std::string(prefix) + "\"" + FileTitle(doc.m_strPath) +
+                                      "\" was replaced by another file after it was opened; that file was left "
+                                      "as it is, and " + lost + "."};
+}
+
+// For a write that patches only the header, whatever count the file holds.
+constexpr int kAnyCount = -1;
+
+// Patching a file at offsets sized by `count` items is sound only in the file
+// that was read or last written here, and only if its layout is still sized so.
+bool StillTheDeck(const DrillDocument& doc, const DeckIdentity& now, int count)
+{
+    if (doc.m_diskDeck.bKnown && !(doc.m_diskDeck == now))
+        return false;
+    if (count == kAnyCount)
+        count = now.count;
+    return count >= 0 && now.count == count && now.size >= deck::TextsOffset(count);
+}
+
+// Opens the deck for an in-place write that relies on a layout of `count`
+// items; `status` says why not.
+bool OpenDeckInPlace(InPlaceFile& file, const DrillDocument& doc, int count, const char* prefix, const char* lost,
+                     DeckStatus& status)
+{
+    DeckIdentity now;
+    if (!file.Open(doc.m_strPath) || !file.Identify(now)) {
+        status = file.Missing() ? DeckStatus{DeckResult::Missing, {}} : Failure(prefix, file.Error());
+        return false;
+    }
+    if (!StillTheDeck(doc, now, count)) {
+        status = Replaced(prefix, doc, lost);
+        return false;
+    }
+    return true;
+}
+
+// The file as this write left it, for the next in-place write to compare.
+bool CloseDeckInPlace(InPlaceFile& file, DrillDocument& doc)
+{
+    return file.Identify(doc.m_diskDeck) && file.Close();
+}
 
 } // namespace
 
@@ -79,10 +125,11 @@ DeckStatus WriteDrillState(DrillDocument& doc, int bRandomSaved)
     if (doc.m_strPath.empty())
         return {};
     InPlaceFile file;
-    if (!file.Open(doc.m_strPath))
-        return file.Missing() ? DeckStatus{DeckResult::Missing, {}} : Failure(kStateFailure, file.Error());
+    DeckStatus status;
+    if (!OpenDeckInPlace(file, doc, doc.m_nCount, kStateFailure, kStateLost, status))
+        return status;
     doc.m_set.m_bRandom = bRandomSaved;
-    if (!WriteDrillStateTo(file, doc))
+    if (!WriteDrillStateTo(file, doc) || !CloseDeckInPlace(file, doc))
         return Failure(kStateFailure, file.Error());
     doc.m_bMainOrderDirty = 0;
     doc.m_bBmOrderDirty = 0;
@@ -93,14 +140,15 @@ DeckStatus WriteDrillState(DrillDocument& doc, int bRandomSaved)
 DeckStatus WriteEditorSettings(DrillDocument& doc)
 {
     InPlaceFile file;
-    if (!file.Open(doc.m_strPath))
-        return file.Missing() ? DeckStatus{DeckResult::Missing, {}} : Failure(kSaveFailure, file.Error());
+    DeckStatus status;
+    if (!OpenDeckInPlace(file, doc, kAnyCount, kSaveFailure, kSettingsLost, status))
+        return status;
     const std::int64_t settings = deck::kSettingsOffset + 4 * deck::kFirstSettingValue;
     const std::int64_t selection = deck::kSettingsOffset + 4 * deck::kSelectionModeValue;
     if (!WriteHeadings(file, doc.m_strEditHeadingA, doc.m_strEditHeadingB) ||
         !file.WriteAt(settings, HeaderValues(doc, deck::kFirstSettingValue, deck::kLastSettingValue, true)) ||
         !file.WriteAt(selection, HeaderValues(doc, deck::kSelectionModeValue, deck::kSelectionModeValue, true)) ||
-        !file.Close())
+        !CloseDeckInPlace(file, doc))
         return Failure(kSaveFailure, file.Error());
     return {};
 }
@@ -139,8 +187,10 @@ public:
     }
     void Text(const ByteString& text)
     {
-        const std::string_view record = text.Record();
-        Bytes(record.data(), record.size());
+        const std::size_t length = text.Length();
+        Int(static_cast<std::int32_t>(length));
+        if (length > 0)
+            Bytes(text.Data(), length);
     }
     bool Finish()
     {
@@ -290,6 +340,8 @@ DeckStatus SaveWholeDeck(DrillDocument& doc, int& bWholeFile, const SinkFilter& 
         before.Restore(doc, bWholeFile);
         return Failure(kSaveFailure, file.Error());
     }
+    doc.m_diskDeck = file.Committed();
+    doc.m_diskDeck.count = doc.m_nCount;
     doc.FoldJournalTexts();
     doc.ClearJournal();  // folded: the stored arrays now are the working list
     doc.m_bMainOrderDirty = 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Random.h"
+#include "document/DeckIdentity.h"
 #include "document/DrillSettings.h"
 #include "document/ItemStore.h"
 #include "document/ListCursor.h"
@@ -52,6 +53,8 @@ public:
     int m_bBmOrderDirty = 0;
     int m_bBookmarkListStale = 0;
     int m_bBookmarkDirty = 0;
+    // The file at m_strPath as it was read or last written by this program.
+    DeckIdentity m_diskDeck;
 
     // Seeded with the time once at start-up; tests seed it.
     Random m_random;

@@ -1,5 +1,7 @@
 #include "document/SafeFile.h"
 
+#include "document/DeckLayout.h"
+
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -56,6 +58,16 @@ void SyncDirectory(const std::string& dir)
 
 } // namespace
 
+DeckIdentity IdentityOf(const struct stat& st, int count)
+{
+    return {true,
+            static_cast<std::uint64_t>(st.st_dev),
+            static_cast<std::uint64_t>(st.st_ino),
+            static_cast<std::int64_t>(st.st_size),
+            static_cast<std::int64_t>(st.st_mtim.tv_sec) * 1000000000 + st.st_mtim.tv_nsec,
+            count};
+}
+
 InPlaceFile::~InPlaceFile()
 {
     if (m_fd >= 0)
@@ -70,11 +82,24 @@ bool InPlaceFile::Fail()
 
 bool InPlaceFile::Open(const std::string& path)
 {
-    m_fd = open(path.c_str(), O_WRONLY | O_CLOEXEC);
+    // Read as well: the header's item count tells whether this is still the deck.
+    m_fd = open(path.c_str(), O_RDWR | O_CLOEXEC);
     if (m_fd < 0) {
         m_missing = errno == ENOENT;
         return Fail();
     }
+    return true;
+}
+
+bool InPlaceFile::Identify(DeckIdentity& out)
+{
+    struct stat st {};
+    if (fstat(m_fd, &st) != 0)
+        return Fail();
+    std::int32_t count = -1;
+    if (pread(m_fd, &count, 4, deck::kSettingsOffset) != 4)
+        count = -1;
+    out = IdentityOf(st, count);
     return true;
 }
 
@@ -124,8 +149,10 @@ bool AtomicFile::Write(const char* data, std::size_t size)
 
 bool AtomicFile::Commit()
 {
-    if (fsync(m_fd) != 0)
+    struct stat st {};
+    if (fsync(m_fd) != 0 || fstat(m_fd, &st) != 0)
         return Fail();
+    m_committed = IdentityOf(st, 0);
     const int fd = m_fd;
     m_fd = -1;
     if (close(fd) != 0 || rename(m_tempPath.c_str(), m_path.c_str()) != 0) {

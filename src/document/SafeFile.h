@@ -1,10 +1,16 @@
 #pragma once
 
 #include "document/DeckFile.h"
+#include "document/DeckIdentity.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
+
+struct stat;
+
+// The identity of a file from its status; its layout is sized by `count` items.
+DeckIdentity IdentityOf(const struct stat& st, int count);
 
 // An existing file rewritten in place at chosen offsets; never creates one.
 class InPlaceFile {
@@ -17,6 +23,9 @@ public:
     bool Open(const std::string& path);
     // After a failed Open: there was no file to write.
     bool Missing() const { return m_missing; }
+    // The file as it is now, with the item count its header holds (-1 when
+    // it is too short to hold one).
+    bool Identify(DeckIdentity& out);
     bool WriteAt(std::int64_t offset, const void* data, std::size_t size);
     template <class T>
     bool WriteAt(std::int64_t offset, const std::vector<T>& values)
@@ -47,6 +56,8 @@ public:
     bool Open(const std::string& path);
     bool Write(const char* data, std::size_t size) override;
     bool Commit();
+    // The committed file once Commit has succeeded; its item count is the caller's.
+    const DeckIdentity& Committed() const { return m_committed; }
     // Why the last step failed, for a message.
     std::string Error() const { return m_error.empty() ? "the data could not be written" : m_error; }
 
@@ -57,4 +68,5 @@ private:
     std::string m_tempPath;
     int m_fd = -1;
     std::string m_error;
+    DeckIdentity m_committed;
 };

@@ -150,6 +150,7 @@ void DrillEngine::CheckAllBookmarks()
     m_doc.m_bm.nStart = m_doc.m_bm.nPos = m_doc.m_bm.nSel = 1;
     m_doc.m_bm.nEnd = m_doc.m_nCount;
     m_nBookmarkCount = m_doc.RebuildBookmarkList(1);
+    KeepBookmarkBlockLength();
     m_doc.m_bBookmarkDirty = 1;
     Refresh(kSelectionMode, 0);
 }
@@ -160,8 +161,17 @@ void DrillEngine::UncheckAllBookmarks()
         m_doc.m_pBookmark[slot] = 0;
     m_doc.m_bm.nStart = m_doc.m_bm.nPos = m_doc.m_bm.nSel = 1;
     m_nBookmarkCount = m_doc.RebuildBookmarkList(1);
+    KeepBookmarkBlockLength();
     m_doc.m_bBookmarkDirty = 1;
     Refresh(kSelectionMode, 0);
+}
+
+// The automatic ranges of the bookmark list build on the length of the range
+// these commands just set, not on one taken before.
+void DrillEngine::KeepBookmarkBlockLength()
+{
+    if (m_doc.m_set.m_bBookmarkList)
+        m_nRangeLen = m_doc.m_bm.RangeLength();
 }
 
 void DrillEngine::InitState(int reset)

@@ -125,6 +125,26 @@ public:
     void Search(bool wholeList);
     void ExitSearch();
 
+    // Display commands of the main window's menus, and the pointer and key
+    // actions that are drill rules (DrillCommands.cpp). side: 1 = A, 2 = B.
+    void ToggleSupportAssist(int side);  // commands 102, 103
+    void ToggleSupportDisplay(int side); // commands 104, 105
+    void ToggleSupportList(int side);    // commands 111, 112
+    void ToggleAlign(int side);          // commands 136, 137
+    void PareDisplay();                  // command 144
+    void Retry();                        // command 149
+    void ExchangeItems();                // command 150
+    void MoveFocus();                    // command 165
+    void Rev();                          // command 191
+    void ToggleNumbering();
+    void ToggleSelectionMode();
+    void ActionButtonClick();
+    void WheelStep(int delta);
+    void FollowSelection();
+    void NoteSliderPosition();
+    void ReopenRow(int row);
+    void RestartRevealedPage();
+
     // The main window's document.
     DrillDocument m_doc;
 
@@ -259,6 +279,7 @@ private:
     void FinishRangeEdit(bool staySelecting);
     void FinishRangeMove();
     void JumpSelection(int value);
+    void KeepBookmarkBlockLength();
 
     // Search.
     int SearchedSide() const;

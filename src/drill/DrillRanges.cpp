@@ -3,6 +3,15 @@
 #include <algorithm>
 #include <cstdlib>
 
+namespace {
+
+// The remembered block length as far as the active list can hold it: the
+// list may have changed since the length was taken (all bookmarks checked
+// or cleared), and a range must never reach past its ends.
+int BlockLength(int rangeLen, int count) { return std::clamp(rangeLen, 1, std::max(count, 1)); }
+
+} // namespace
+
 void DrillEngine::LeaveSearchList()
 {
     if (m_doc.m_bSearchList)
@@ -135,13 +144,15 @@ void DrillEngine::PreviousRange()
     if (!FileOpen())
         return;
     LeaveSearchList();
+    const int count = *m_pActiveCount;
+    const int block = BlockLength(m_nRangeLen, count);
     if (*m_pStart > 1) {
-        const int length = *m_pStart - 1 < m_nRangeLen + 1 ? *m_pStart - 1 : m_nRangeLen;
+        const int length = std::min(*m_pStart - 1, block);
         *m_pEnd = *m_pStart - 1;
         *m_pStart -= length;
     } else {
-        const int count = *m_pActiveCount;
-        *m_pStart = count == 1 ? 1 : std::max(count - m_nRangeLen + 1, 1);
+        // An empty list gets the empty range 1..0.
+        *m_pStart = std::max(count - block + 1, 1);
         *m_pEnd = count;
     }
     *m_pSel = *m_pPos = *m_pStart;
@@ -156,13 +167,14 @@ void DrillEngine::NextRange()
         return;
     LeaveSearchList();
     const int count = *m_pActiveCount;
+    const int block = BlockLength(m_nRangeLen, count);
     if (*m_pEnd < count) {
-        const int length = *m_pEnd + m_nRangeLen + 1 > count ? count - *m_pEnd : m_nRangeLen;
+        const int length = std::min(count - *m_pEnd, block);
         *m_pSel = *m_pPos = *m_pStart = *m_pEnd + 1;
         *m_pEnd += length;
     } else {
         *m_pSel = *m_pPos = *m_pStart = 1;
-        *m_pEnd = m_nRangeLen;
+        *m_pEnd = std::min(block, count);
     }
     FinishRangeMove();
 }

@@ -2,6 +2,7 @@
 
 #include "controls/AboutDlg.h"
 #include "document/DeckFile.h"
+#include "editor/EditDlg.h"
 #include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
@@ -16,6 +17,8 @@ constexpr int kEntryLimit = 2000;
 constexpr CRect kPositionFieldRect{207, 194, 254, 206};  // client coordinates
 // The face asked for: "MS " and the four katakana of Gothic.
 constexpr const char* kEntryFace = "MS ゴシック";
+// The editor while it runs over the main window, for the end of the session.
+CEditDlg* g_pRunningEditor = nullptr;
 
 }  // namespace
 
@@ -132,6 +135,10 @@ void CTQ7Dlg::OnClose()
 
 bool CTQ7Dlg::OnQueryEndSession()
 {
+    // The editor, while it is up, keeps what was typed before the drill
+    // state is written.
+    if (g_pRunningEditor && !g_pRunningEditor->OnQueryEndSession())
+        return false;
     m_bSessionEnding = 1;
     KillTimer(kTimerAutoPlay);
     PrepareSave();
@@ -146,30 +153,6 @@ void CTQ7Dlg::OnSysCommand(unsigned nID)
     if ((nID & 0xFFF0) == SC_ABOUT) {
         CAboutDlg dlgAbout;
         dlgAbout.DoModal();
-    }
-}
-
-// Commands that reach the window without the popup menus yet.
-void CTQ7Dlg::OnCommand(unsigned nID)
-{
-    switch (nID) {
-    case ID_CLOSE_FILE:
-        CloseFile();
-        break;
-    case ID_OPEN:
-        OpenFile();
-        break;
-    case ID_NEW_FILE:
-        OpenEditor(1);
-        break;
-    case ID_EDIT:
-        OpenEditor(m_doc.m_strPath.empty() ? 1 : 0);
-        break;
-    case ID_EXIT:
-        Exit();
-        break;
-    default:
-        break;
     }
 }
 
@@ -252,5 +235,11 @@ int CTQ7Dlg::RunSearchWindow(SearchRequest& request)
     return bSearched ? 1 : 0;
 }
 
-// The editor window comes with the editor; until then it returns at once.
-void CTQ7Dlg::RunEditor(int) {}
+// The editor works on m_doc itself and hands its settings back as it goes.
+void CTQ7Dlg::RunEditor(int newFile)
+{
+    CEditDlg dlg(&m_doc, this, newFile);
+    g_pRunningEditor = &dlg;
+    dlg.DoModal();
+    g_pRunningEditor = nullptr;
+}

@@ -3,12 +3,21 @@
 #include "controls/ABEdit.h"
 #include "controls/SpinPosEdit.h"
 #include "drill/DrillEngine.h"
+#include "mainwnd/DrillView.h"
+#include "mainwnd/EntryLayout.h"
+#include "mainwnd/HitTest.h"
+#include "mainwnd/KeyTable.h"
+#include "mainwnd/MainMenus.h"
 #include "mainwnd/MainRegions.h"
+#include "mainwnd/PanelLayout.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 
 // The main window: the drill's window on the platform layer. It turns window
 // events into engine operations, carries out the engine's requests (texts,
@@ -59,6 +68,35 @@ public:
     void RedrawRangeBar();
     void RedrawPositionBar();
 
+    // Mouse, keys, popup menus and commands: TQ7DlgMouse.cpp, TQ7DlgKeys.cpp,
+    // TQ7DlgMenus.cpp, TQ7DlgCommands.cpp. The decisions are the plain
+    // functions of HitTest, KeyTable and MainMenus.
+    void OnLButtonDown(unsigned nFlags, CPoint point) override;
+    void OnLButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnLButtonUp(unsigned nFlags, CPoint point) override;
+    void OnRButtonDown(unsigned nFlags, CPoint point) override;
+    void OnRButtonDblClk(unsigned nFlags, CPoint point) override;
+    void OnRButtonUp(unsigned nFlags, CPoint point) override;
+    void OnMouseMove(unsigned nFlags, CPoint point) override;
+    bool OnMouseWheel(unsigned nFlags, short zDelta, CPoint pt) override;
+    bool PreTranslateMessage(MSG* pMsg) override;
+    // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
+    // menu, which then stands at its mark instead of the pointer.
+    void ShowMenu(MainMenu menu, bool bAtMark = false);
+    // Painting, entry boxes, sliders and hover (TQ7DlgPaint, TQ7DlgEntries,
+    // TQ7DlgHover). The boxes are chosen by flag bits: 1015, 1010, 1011,
+    // 1004, 1012, 1013 from bit 0.
+    static constexpr COLORREF kDarkFrame = RGB(70, 70, 70);  // marks an active setting
+    void LayoutEntryBoxes(unsigned flags);
+    void OnEditChange(int nID) override;
+    void OnEditSetFocus(int nID) override;
+    // Straight into the panel on screen, at panel coordinates: a bitmap cut
+    // to w x h with an optional dark frame around it; the frame alone; a
+    // bitmap with the bracket overlay (black when dark, else grey).
+    void DrawBitmapAt(int id, int x, int y, int w, int h, bool frame);
+    void DrawFrameAt(int x, int y, int w, int h);
+    void DrawMarkedBitmapAt(int id, int x, int y, int w, int h, bool frame, bool dark);
+
 protected:
     // DrillEngine's window.
     void PushTexts() override;
@@ -87,10 +125,56 @@ private:
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
 
+    // Input, by concern.
+    static CPoint PanelPoint(CPoint ptClient);
+    void LeftPress(CPoint pt);
+    void PressRangeBar(const Press& press, CPoint pt);
+    void PressPositionBar(const Press& press, CPoint pt);
+    void LeftRelease(unsigned code, CPoint pt);
+    bool EndDrag(unsigned code, CPoint pt);
+    void RunLeftAction(unsigned code);
+    void RightPress(CPoint pt, bool bForeground);
+    void RunRightAction(unsigned code);
+    void DragThumb(CPoint pt);
+    void EndButton(CPoint pt);
+    bool StepOutOfLine(int d);
+    void RunKeyAction(const KeyAction& action);
+
+    // Painting, entry boxes, sliders and hover.
+    // Bitmap `id` from source column srcX, cut to rc.
+    static void DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX = 0);
+    static void DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y);
+    // The full repaint, step by step, into the offscreen panel.
+    void ShowBackground();
+    void ShowPanel(CDC& dcPanel);
+    void PaintHeadingBar(CDC& dc, const DrillView& v);
+    void PaintSideMark(CDC& dc, const DrillView& v, int side, const CRect& rc);
+    void PlaceRows(const DrillView& v);
+    void PaintRowMarkers(CDC& dc, const DrillView& v);
+    void PaintRowMarks(CDC& dc, const DrillView& v);
+    void PaintNumberLabels(CDC& dc, const DrillView& v);
+    void PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly);
+    void PaintRangeBar(CDC& dc, const DrillView& v);
+    void PaintPositionBar(CDC& dc, const DrillView& v);
+    void PaintActionButton(CDC& dc, const DrillView& v);
+    void UpdatePositionText(int bRepaintOnly);
+    void RedrawBar(const CRect& bar, void (CTQ7Dlg::*paint)(CDC&, const DrillView&));
+    // Hover: a region's face straight to the screen.
+    void DrawHoverFace(const CRect& rc, const Face& face);
+    void RestoreHover(const DrillView& v, int bits);
+    void HoldCaptureWhileLit();
+    // Entry boxes and the position field.
+    void KeepHundredLines(int id);
+    int EntryCharWidth(std::string_view ch);
+    void PlaceEntryBox(int id, const BoxPlace& place);
+    void JumpToTypedNumber();
+
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
     std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
     CSpinPosEdit m_editPosition;     // 1014
     CDC m_dcLoadSkin;                // the skin under the loading strip
     std::string m_strLoadError;      // why the last LoadFile refused its deck
     int m_bSessionEnding = 0;        // no message box may wait now
+    CDC m_dcMeasure;                 // the entry font, for wrap predictions
+    std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
 };

@@ -4,6 +4,7 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 
@@ -11,6 +12,17 @@ namespace {
 
 constexpr const char* kDeckFilter = "tq7file(*.tq7)|*.tq7||";
 constexpr const char* kCaption = "TQ7";
+
+// At most one progress step per screen refresh: a fast load moves the strip
+// in larger steps instead of waiting for repaints.
+bool DueForRedraw(std::chrono::steady_clock::time_point& last)
+{
+    const auto now = std::chrono::steady_clock::now();
+    if (now - last < std::chrono::milliseconds(16))
+        return false;
+    last = now;
+    return true;
+}
 
 bool SameFile(const std::string& a, const std::string& b)
 {
@@ -26,7 +38,12 @@ int CTQ7Dlg::LoadFile(int hadFile, const std::string& oldPath)
 {
     const std::string newPath = m_doc.m_strPath;
     DeckStatus status;
-    DeckImagePtr image = ReadDeck(newPath, status, [this](int i, int count) { DrawLoadProgress(i, count); });
+    // A deck named on the command line loads before the window shows: no strip.
+    std::chrono::steady_clock::time_point lastDraw;
+    DeckImagePtr image = ReadDeck(newPath, status, [&](int i, int count) {
+        if (IsWindowVisible() && DueForRedraw(lastDraw))
+            DrawLoadProgress(i, count);
+    });
     if (image && hadFile) {
         PrepareSave();
         m_doc.m_strPath = oldPath;

@@ -1,5 +1,6 @@
 #include "mainwnd/TQ7Dlg.h"
 
+#include "mainwnd/SliderMath.h"
 #include "res/Resource.h"
 
 #include <cstdio>
@@ -8,6 +9,15 @@ namespace {
 
 // The band of the panel that the loading strip and its texts cover.
 constexpr CRect kLoadBand{308, 78, 443, 125};
+constexpr CRect kSearchFrame{150, 207, 301, 233};
+constexpr CRect kEntryAreaFrame{0, 21, 751, 180};
+
+std::string Format(const char* pFormat, const char* pWord, int n)
+{
+    char text[48];
+    std::snprintf(text, sizeof text, pFormat, pWord, n);
+    return text;
+}
 
 }  // namespace
 
@@ -18,25 +28,228 @@ void CTQ7Dlg::DrawBitmapAt(CDC& dc, int id, int x, int y)
         dc.DrawBitmap(bitmap, x, y);
 }
 
-// The full repaint, composed offscreen and shown in one step.
-void CTQ7Dlg::PaintMain(int)
+// The bracket pair over a side mark: the mask ANDed, then the colour ORed.
+void CTQ7Dlg::DrawBracketOverlay(CDC& dc, int nOverlay, int x, int y)
 {
-    const int bSolid = m_doc.m_set.m_bSolid;
-    CDC dcBackground;
-    dcBackground.CreateCompatibleDC(m_rcBackground.Width(), m_rcBackground.Height());
-    DrawBitmapAt(dcBackground, bSolid ? IDB_MAIN_BACKGROUND_SOLID : IDB_MAIN_BACKGROUND, 0, 0);
+    CBitmap mask, colour;
+    if (mask.LoadBitmap(IDB_BRACKET_MASK) && colour.LoadBitmap(nOverlay)) {
+        dc.DrawBitmap(mask, x, y, SRCAND);
+        dc.DrawBitmap(colour, x, y, SRCPAINT);
+    }
+}
+
+void CTQ7Dlg::DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX)
+{
+    CBitmap bitmap;
+    if (rc.IsRectEmpty() || !bitmap.LoadBitmap(id))
+        return;
+    CDC dcBitmap;
+    dcBitmap.SelectObject(&bitmap);
+    dc.BitBlt(rc.left, rc.top, rc.Width(), rc.Height(), &dcBitmap, srcX, 0, SRCCOPY);
+}
+
+// The full repaint, composed offscreen and shown in one step.
+void CTQ7Dlg::PaintMain(int bRepaintOnly)
+{
+    const DrillView v = ViewOf(*this);
+    ShowBackground();
     CDC dcPanel;
     dcPanel.CreateCompatibleDC(m_rcPanel.Width(), m_rcPanel.Height());
-    DrawBitmapAt(dcPanel, bSolid ? IDB_MAIN_SKIN_SOLID : IDB_MAIN_SKIN, 0, 0);
+    DrawBitmapAt(dcPanel, v.set.m_bSolid ? IDB_MAIN_SKIN_SOLID : IDB_MAIN_SKIN, 0, 0);
     if (m_bEditorOpen) {
         for (int id : {kEditA1, kEditA2, kEditA3, kEditB1, kEditB2, kEditB3, kPositionField})
             EditText(id).clear();
         PushTexts();
+        ShowPanel(dcPanel);
+        return;
     }
+    dcPanel.SetBkMode(TRANSPARENT);
+    if (!v.set.m_bSolid && v.bFileOpen)
+        PaintHeadingBar(dcPanel, v);
+    PlaceRows(v);
+    if (!v.set.m_bSolid)
+        PaintRowMarkers(dcPanel, v);
+    PaintRowMarks(dcPanel, v);
+    if (!v.set.m_bSolid) {
+        PaintNumberLabels(dcPanel, v);
+        PaintBottomRow(dcPanel, v, bRepaintOnly);
+    }
+    ShowPanel(dcPanel);
+    UpdatePositionText(bRepaintOnly);
+    LayoutEntryBoxes(kAllEntryBoxes);
+    m_editPosition.Invalidate();
+    if (!m_bBusy)
+        m_nHoverDrawn = 0;
+    const CPoint pt = GetCursorPos();
+    UpdateHover(pt.x - kPanelOrigin.x, pt.y - kPanelOrigin.y, m_bBusy != 0);
+}
+
+void CTQ7Dlg::ShowBackground()
+{
+    CDC dcBackground;
+    dcBackground.CreateCompatibleDC(m_rcBackground.Width(), m_rcBackground.Height());
+    DrawBitmapAt(dcBackground, m_doc.m_set.m_bSolid ? IDB_MAIN_BACKGROUND_SOLID : IDB_MAIN_BACKGROUND, 0, 0);
     CClientDC dc(this);
     dc.BitBlt(0, 0, m_rcBackground.Width(), m_rcBackground.Height(), &dcBackground, 0, 0, SRCCOPY);
+}
+
+void CTQ7Dlg::ShowPanel(CDC& dcPanel)
+{
+    CClientDC dc(this);
     dc.SetViewportOrg(kPanelOrigin.x, kPanelOrigin.y);
     dc.BitBlt(0, 0, m_rcPanel.Width(), m_rcPanel.Height(), &dcPanel, 0, 0, SRCCOPY);
+}
+
+void CTQ7Dlg::PaintHeadingBar(CDC& dc, const DrillView& v)
+{
+    DrawBitmapAt(dc, AnswerButtonFace(v, false), m_rcAnswerButton.left, m_rcAnswerButton.top);
+    const HeadingMarks marks = HeadingMarkRects(v);
+    m_rcSideAMark = marks.rcA;
+    m_rcSideBMark = marks.rcB;
+    PaintSideMark(dc, v, 1, m_rcSideAMark);
+    PaintSideMark(dc, v, 2, m_rcSideBMark);
+    DrawBitmapAt(dc, NumberButtonFace(v, false), m_rcNumberButton.left, m_rcNumberButton.top);
+}
+
+void CTQ7Dlg::PaintSideMark(CDC& dc, const DrillView& v, int side, const CRect& rc)
+{
+    if (rc.IsRectEmpty() || !SideMarkDrawn(v, side))
+        return;
+    const Face face = SideMarkFace(v, side, false);
+    DrawBitmapAt(dc, face.nImage, rc.left, rc.top);
+    if (face.nOverlay)
+        DrawBracketOverlay(dc, face.nOverlay, rc.left, rc.top);
+    if (face.bFrame)
+        dc.FrameRect(rc, kDarkFrame);
+    dc.TextOut(rc.left + 24, 2, side == 1 ? m_doc.m_strHeadingA : m_doc.m_strHeadingB);
+}
+
+void CTQ7Dlg::PlaceRows(const DrillView& v)
+{
+    const RowRects rows = RowRectangles(v);
+    m_rcRowMark = rows.marker;
+    m_rcResultMark = rows.result;
+    m_rcRowNumber = rows.number;
+    m_rcRangeMark = rows.range;
+}
+
+void CTQ7Dlg::PaintRowMarkers(CDC& dc, const DrillView& v)
+{
+    for (int k = 0; k < v.nShown && k < 3; ++k) {
+        const CRect& rc = m_rcRowMark[k];
+        const Face face = RowMarkerFace(v, k, false);
+        DrawBitmapAt(dc, face.nImage, rc.left, rc.top);
+        if (face.bFrame)
+            dc.FrameRect(rc, kDarkFrame);
+        if (face.nDot)
+            DrawBitmapAt(dc, face.nDot, rc.left + 4, rc.top + 4);
+    }
+}
+
+void CTQ7Dlg::PaintRowMarks(CDC& dc, const DrillView& v)
+{
+    for (int k = 0; k < v.nShown && k < 3; ++k) {
+        const int bit = 1 << k;
+        if (v.Selecting()) {
+            const int index = v.nSel + k;
+            if (index >= v.nStart && index <= v.nEnd)
+                DrawBitmapAt(dc, IDB_RANGE_TRIANGLE, m_rcRangeMark[k].left, m_rcRangeMark[k].top);
+            continue;
+        }
+        const CRect& rc = m_rcResultMark[k];
+        if (v.nCircleRows & bit)
+            DrawBitmapAt(dc, IDB_MARK_CIRCLE, rc.left, rc.top);
+        else if (v.nDashRows & bit)
+            DrawBitmapAt(dc, IDB_MARK_DASH, rc.left, rc.top);
+        if (v.nCrossRows & bit)
+            DrawBitmapAt(dc, IDB_MARK_CROSS, rc.left, rc.top);
+    }
+}
+
+void CTQ7Dlg::PaintNumberLabels(CDC& dc, const DrillView& v)
+{
+    if (!v.set.m_bNumbering && !v.Selecting())
+        return;
+    for (int k = 0; k < v.nShown && k < 3; ++k) {
+        CRect& rc = m_rcRowNumber[k];
+        const std::string label = Format("%s %d", "No.", v.aShown[k]);
+        rc.right = rc.left + dc.GetTextExtent(label).cx;
+        dc.TextOut(rc.left, rc.top, label);
+        if (v.Selecting() && v.set.m_bBookmarkList && v.nBmSel + k == v.nActiveCount)
+            dc.TextOut(rc.left, rc.top + 17, Format("%s%d", "/", v.nActiveCount));
+    }
+}
+
+void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly)
+{
+    DrawBitmapAt(dc, ModeButtonPaintFace(v), m_rcModeButton.left, m_rcModeButton.top);
+    if (v.set.m_bRandom)
+        DrawBitmapAt(dc, IDB_SHUFFLE_BLUE, m_rcShuffleButton.left, m_rcShuffleButton.top);
+    for (int k = 0; k < 3; ++k) {
+        if (k == 2 || v.set.m_nPageSize == k + 1)
+            DrawBitmapAt(dc, PageButtonFace(v, k, false), m_rcPageButton[k].left, m_rcPageButton[k].top);
+    }
+    if (v.set.m_bOneByOne && v.set.m_nPageSize >= 1 && v.set.m_nPageSize <= 3)
+        dc.FrameRect(m_rcPageButton[v.set.m_nPageSize - 1], kDarkFrame);
+    if (!bRepaintOnly && !m_bDragging)
+        TrackRangeSlider(0, 0, 0);
+    PaintRangeBar(dc, v);
+    if (!bRepaintOnly && !m_bDragging)
+        TrackPositionSlider(0, 0, 0);
+    PaintPositionBar(dc, ViewOf(*this));
+    PaintActionButton(dc, v);
+}
+
+void CTQ7Dlg::PaintRangeBar(CDC& dc, const DrillView& v)
+{
+    const CRect& bar = m_rcRangeBar;
+    DrawBitmapAt(dc, IDB_RANGE_BAR, bar.left, bar.top);
+    const RangeFill fill = RangeFillOf(v, bar.Width());
+    DrawBitmapPart(dc, IDB_RANGE_FILL, {bar.left + fill.nY + 1, bar.top + 1, bar.left + fill.nZ + 1, bar.bottom - 1},
+                   fill.nY);
+    // At the bar's far end the thumb is cut to its region, clear of the arrow.
+    const bool pressed = m_nPressed == static_cast<int>(kBitRangeThumb);
+    DrawBitmapPart(dc, pressed ? IDB_RANGE_THUMB_HOVER : IDB_RANGE_THUMB, m_rcRangeThumb);
+}
+
+void CTQ7Dlg::PaintPositionBar(CDC& dc, const DrillView& v)
+{
+    const CRect& bar = m_rcPositionBar;
+    DrawBitmapAt(dc, IDB_POSITION_BAR, bar.left, bar.top);
+    if (!v.bPositionSlider) {
+        const int width = PositionFillWidth(v, bar.Width());
+        DrawBitmapPart(dc, IDB_POSITION_FILL, {bar.left + 1, bar.top + 1, bar.left + 1 + width, bar.bottom - 1});
+    } else if (!v.Selecting()) {
+        const bool pressed = m_nPressed == static_cast<int>(kBitPositionThumb);
+        DrawBitmapAt(dc, pressed ? IDB_THUMB_HOVER : IDB_THUMB, m_rcPositionThumb.left, m_rcPositionThumb.top);
+    }
+}
+
+void CTQ7Dlg::PaintActionButton(CDC& dc, const DrillView& v)
+{
+    if (v.bSearchList)
+        dc.FrameRect(kSearchFrame, kDarkFrame);
+    if (v.set.m_bBookmarkList)
+        dc.FrameRect(kEntryAreaFrame, kDarkFrame);
+    DrawBitmapAt(dc, ActionButtonFace(v, false), m_rcActionButton.left, m_rcActionButton.top);
+}
+
+// The item number at the active list's selection cursor, unless a drag or
+// a plain repaint is under way.
+void CTQ7Dlg::UpdatePositionText(int bRepaintOnly)
+{
+    if (m_doc.m_strTitle.empty() || m_doc.m_set.m_bSolid) {
+        m_strText1014.clear();
+        return;
+    }
+    if (*m_pActiveCount == 0 || bRepaintOnly || m_bPositionSlider)
+        return;
+    const int item = m_doc.m_set.m_bBookmarkList ? m_doc.m_pBookmarkItems[m_doc.m_bm.nSel - 1] : m_doc.m_main.nSel;
+    m_strText1014 = std::to_string(item);
+    // The entry boxes already hold their texts: every change pushes them.
+    m_editPosition.SetWindowText(m_strText1014);
+    m_editPosition.SetSel(0, -1);
+    m_editPosition.SetSel(-1, 0);
 }
 
 // The progress strip over the skin while a large deck loads. The band is
@@ -53,13 +266,10 @@ void CTQ7Dlg::DrawLoadProgress(int i, int count)
     dcBand.BitBlt(kLoadBand.left, kLoadBand.top, kLoadBand.Width(), kLoadBand.Height(), &m_dcLoadSkin, kLoadBand.left,
                   kLoadBand.top, SRCCOPY);
     DrawBitmapAt(dcBand, IDB_LOAD_FRAME, 308, 95);
-    CBitmap fill;
-    fill.LoadBitmap(IDB_LOAD_FILL);
-    CDC dcFill;
-    dcFill.SelectObject(&fill);
     const float fDone = static_cast<float>(i) / static_cast<float>(count);
-    dcBand.BitBlt(m_rcLoadProgress.left, m_rcLoadProgress.top, static_cast<int>(133.0f * fDone),
-                  m_rcLoadProgress.Height(), &dcFill, 0, 0, SRCCOPY);
+    const CRect& strip = m_rcLoadProgress;
+    DrawBitmapPart(dcBand, IDB_LOAD_FILL,
+                   {strip.left, strip.top, strip.left + static_cast<int>(133.0f * fDone), strip.bottom});
     dcBand.SetBkMode(TRANSPARENT);
     dcBand.TextOut(348, 78, "LOADING...");
     char percent[16];

@@ -68,6 +68,8 @@ int CWinApp::Run(int argc, char** argv)
     std::unique_ptr<QApplication> pOwn;
     if (!QApplication::instance())
         pOwn = std::make_unique<QApplication>(argc, argv);
+    // Ties the windows to the installed desktop entry (its name and icon).
+    QGuiApplication::setDesktopFileName(QStringLiteral("tq7"));
     // The window system's own options are gone from the arguments by now.
     m_args.clear();
     const QStringList args = pOwn ? QCoreApplication::arguments() : QStringList();

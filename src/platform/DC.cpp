@@ -1,7 +1,8 @@
 #include "platform/DC.h"
 #include "platform/Dialog.h"
+#include "platform/Surface.h"
 
-#include "res/Artwork.h"
+#include "res/ArtworkTable.h"
 
 #include <QFont>
 #include <QFontInfo>
@@ -11,8 +12,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
-#include <map>
 
 namespace {
 
@@ -47,43 +46,6 @@ QRgb PixelOf(COLORREF cr)
 COLORREF ColorOf(QRgb px)
 {
     return RGB(qRed(px), qGreen(px), qBlue(px));
-}
-
-// The raster operations on a row of 0xFFRRGGBB pixels; alpha stays set.
-void CombineRow(QRgb* pDst, const QRgb* pSrc, int n, unsigned rop)
-{
-    switch (rop) {
-    case SRCAND:
-        for (int i = 0; i < n; ++i)
-            pDst[i] = (pDst[i] & pSrc[i]) | 0xFF000000u;
-        break;
-    case SRCPAINT:
-        for (int i = 0; i < n; ++i)
-            pDst[i] |= pSrc[i] | 0xFF000000u;
-        break;
-    default:
-        std::memcpy(pDst, pSrc, static_cast<size_t>(n) * sizeof(QRgb));
-        break;
-    }
-}
-
-// The artwork drawn once per id; images are shared until written to.
-const QImage* CachedArtwork(int nID)
-{
-    static std::map<int, QImage> cache;
-    if (const auto it = cache.find(nID); it != cache.end())
-        return &it->second;
-    Bitmap art;
-    if (!RenderBitmap(nID, art) || art.nWidth <= 0 || art.nHeight <= 0)
-        return nullptr;
-    QImage image(art.nWidth, art.nHeight, QImage::Format_RGB32);
-    for (int y = 0; y < art.nHeight; ++y) {
-        auto* pLine = reinterpret_cast<QRgb*>(image.scanLine(y));
-        const std::uint32_t* pArt = art.pixels.data() + static_cast<size_t>(y) * art.nWidth;
-        for (int x = 0; x < art.nWidth; ++x)
-            pLine[x] = pArt[x] | 0xFF000000u;
-    }
-    return &cache.emplace(nID, std::move(image)).first->second;
 }
 
 }  // namespace
@@ -129,28 +91,36 @@ CBitmap& CBitmap::operator=(CBitmap&&) noexcept = default;
 
 bool CBitmap::LoadBitmap(int nID)
 {
-    const QImage* pArt = CachedArtwork(nID);
+    const QImage* pArt = ArtworkForPlace(nID, 0, 0);
     if (!pArt)
         return false;
     m_pImage = std::make_unique<QImage>(*pArt);
+    const ArtworkEntry* pEntry = FindArtwork(nID);
+    m_size = {pEntry->nWidth, pEntry->nHeight};
+    m_nArtworkID = nID;
     return true;
 }
 
 bool CBitmap::CreateBitmap(int cx, int cy, COLORREF crFill)
 {
-    m_pImage = std::make_unique<QImage>(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
+    m_size = {std::max(cx, 1), std::max(cy, 1)};
+    m_pImage = std::make_unique<QImage>(NewSurface(m_size.cx, m_size.cy));
     m_pImage->fill(PixelOf(crFill));
+    m_nArtworkID = 0;
     return true;
 }
 
 CSize CBitmap::GetSize() const
 {
-    return m_pImage ? CSize{m_pImage->width(), m_pImage->height()} : CSize{};
+    return m_pImage ? m_size : CSize{};
 }
 
 COLORREF CBitmap::GetPixel(int x, int y) const
 {
-    return m_pImage && m_pImage->valid(x, y) ? ColorOf(m_pImage->pixel(x, y)) : 0;
+    if (!m_pImage || x < 0 || y < 0 || x >= m_size.cx || y >= m_size.cy)
+        return 0;
+    const QPoint at(ToDevice(x), ToDevice(y));
+    return m_pImage->valid(at) ? ColorOf(m_pImage->pixel(at)) : 0;
 }
 
 CDC::CDC() : m_pFont(&DialogFont()) {}
@@ -158,8 +128,7 @@ CDC::~CDC() = default;
 
 bool CDC::CreateCompatibleDC(int cx, int cy)
 {
-    m_pOwn = std::make_unique<QImage>(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
-    m_pOwn->fill(qRgb(0, 0, 0));
+    m_pOwn = std::make_unique<QImage>(NewSurface(std::max(cx, 1), std::max(cy, 1)));
     m_pTarget = m_pOwn.get();
     return true;
 }
@@ -167,6 +136,9 @@ bool CDC::CreateCompatibleDC(int cx, int cy)
 void CDC::SelectObject(CBitmap* pBitmap)
 {
     m_pTarget = pBitmap ? pBitmap->Image() : nullptr;
+    // It may be drawn on from now on: it is no longer the artwork alone.
+    if (pBitmap)
+        pBitmap->m_nArtworkID = 0;
 }
 
 void CDC::SelectObject(const CFont* pFont)
@@ -174,62 +146,56 @@ void CDC::SelectObject(const CFont* pFont)
     m_pFont = (pFont && pFont->IsCreated()) ? pFont : &DialogFont();
 }
 
-CRect CDC::ClipToSurface(int& x, int& y, int& cx, int& cy) const
+CRect CDC::DeviceRect(int x, int y, int cx, int cy) const
 {
-    x += m_ptOrigin.x;
-    y += m_ptOrigin.y;
-    CRect rc{std::max(x, 0), std::max(y, 0), std::min(x + cx, m_pTarget->width()), std::min(y + cy, m_pTarget->height())};
+    CRect rc = ToDevice(CRect{x + m_ptOrigin.x, y + m_ptOrigin.y, x + m_ptOrigin.x + cx, y + m_ptOrigin.y + cy});
+    rc = {std::max(rc.left, 0), std::max(rc.top, 0), std::min(rc.right, m_pTarget->width()),
+          std::min(rc.bottom, m_pTarget->height())};
     if (rc.IsRectEmpty())
         rc.SetRectEmpty();
     return rc;
+}
+
+void CDC::Changed(const CRect& rcDevice)
+{
+    if (!rcDevice.IsRectEmpty())
+        Touched(FromDevice(rcDevice));
 }
 
 void CDC::BitBlt(int x, int y, int cx, int cy, const CDC* pSrc, int xSrc, int ySrc, unsigned rop)
 {
     if (!m_pTarget || !pSrc || !pSrc->m_pTarget)
         return;
-    const QImage& src = *pSrc->m_pTarget;
-    xSrc += pSrc->m_ptOrigin.x;
-    ySrc += pSrc->m_ptOrigin.y;
-    // Clip the destination, then the source, keeping both in step.
-    CRect rc = ClipToSurface(x, y, cx, cy);
-    rc.left = std::max(rc.left, x - xSrc);
-    rc.top = std::max(rc.top, y - ySrc);
-    rc.right = std::min(rc.right, x - xSrc + src.width());
-    rc.bottom = std::min(rc.bottom, y - ySrc + src.height());
-    if (rc.IsRectEmpty())
-        return;
-    const int nWidth = rc.Width();
-    for (int ty = rc.top; ty < rc.bottom; ++ty) {
-        auto* pDst = reinterpret_cast<QRgb*>(m_pTarget->scanLine(ty)) + rc.left;
-        const auto* pFrom = reinterpret_cast<const QRgb*>(src.constScanLine(ySrc + ty - y)) + (xSrc + rc.left - x);
-        CombineRow(pDst, pFrom, nWidth, rop);
-    }
-    Touched(rc);
+    Changed(CombineSurfaces(*m_pTarget, x + m_ptOrigin.x, y + m_ptOrigin.y, cx, cy, *pSrc->m_pTarget,
+                            xSrc + pSrc->m_ptOrigin.x, ySrc + pSrc->m_ptOrigin.y, rop));
 }
 
+// Untouched artwork is drawn afresh for its place, so that its edges fall
+// on the surface's device grid at fractional scales too.
 void CDC::DrawBitmap(const CBitmap& bitmap, int x, int y, unsigned rop)
 {
-    if (!bitmap.IsLoaded())
+    if (!m_pTarget || !bitmap.IsLoaded())
         return;
-    CDC src;
-    src.SelectObject(const_cast<CBitmap*>(&bitmap));
-    const CSize size = bitmap.GetSize();
-    BitBlt(x, y, size.cx, size.cy, &src, 0, 0, rop);
+    x += m_ptOrigin.x;
+    y += m_ptOrigin.y;
+    const QImage* pArt = bitmap.m_nArtworkID ? ArtworkForPlace(bitmap.m_nArtworkID, x, y) : nullptr;
+    if (pArt)
+        Changed(CombineInPlace(*m_pTarget, ToDevice(x), ToDevice(y), *pArt, rop));
+    else
+        Changed(CombineSurfaces(*m_pTarget, x, y, bitmap.m_size.cx, bitmap.m_size.cy, *bitmap.Image(), 0, 0, rop));
 }
 
 void CDC::FillSolidRect(const CRect& rcFill, COLORREF cr)
 {
     if (!m_pTarget)
         return;
-    int x = rcFill.left, y = rcFill.top, cx = rcFill.Width(), cy = rcFill.Height();
-    const CRect rc = ClipToSurface(x, y, cx, cy);
+    const CRect rc = DeviceRect(rcFill.left, rcFill.top, rcFill.Width(), rcFill.Height());
     const QRgb px = PixelOf(cr);
     for (int ty = rc.top; ty < rc.bottom; ++ty) {
         auto* pLine = reinterpret_cast<QRgb*>(m_pTarget->scanLine(ty));
         std::fill(pLine + rc.left, pLine + rc.right, px);
     }
-    Touched(rc);
+    Changed(rc);
 }
 
 void CDC::FrameRect(const CRect& rc, COLORREF cr)
@@ -242,6 +208,8 @@ void CDC::FrameRect(const CRect& rc, COLORREF cr)
     FillSolidRect({rc.right - 1, rc.top, rc.right, rc.bottom}, cr);
 }
 
+// The painter works in program pixels on the surface and draws the glyphs
+// at its full resolution; the text starts on the surface's device grid.
 void CDC::TextOut(int x, int y, const std::string& text)
 {
     if (!m_pTarget || text.empty())
@@ -250,12 +218,13 @@ void CDC::TextOut(int x, int y, const std::string& text)
     if (m_nBkMode == OPAQUE)
         FillSolidRect({x, y, x + extent.cx, y + extent.cy}, m_crBk);
     const QFontMetrics metrics(*m_pFont->Font());
+    const double scale = DeviceScale();
     QPainter painter(m_pTarget);
     painter.setFont(*m_pFont->Font());
     painter.setPen(QColor(GetRValue(m_crText), GetGValue(m_crText), GetBValue(m_crText)));
-    painter.drawText(QPoint(x + m_ptOrigin.x, y + m_ptOrigin.y + metrics.ascent()), QString::fromUtf8(text.c_str()));
-    int tx = x, ty = y, cx = extent.cx, cy = extent.cy;
-    Touched(ClipToSurface(tx, ty, cx, cy));
+    const QPointF at(ToDevice(x + m_ptOrigin.x) / scale, ToDevice(y + m_ptOrigin.y) / scale + metrics.ascent());
+    painter.drawText(at, QString::fromUtf8(text.c_str()));
+    Changed(DeviceRect(x, y, extent.cx, extent.cy));
 }
 
 CSize CDC::GetTextExtent(const std::string& text) const
@@ -267,9 +236,8 @@ CSize CDC::GetTextExtent(const std::string& text) const
 
 COLORREF CDC::GetPixel(int x, int y) const
 {
-    x += m_ptOrigin.x;
-    y += m_ptOrigin.y;
-    return m_pTarget && m_pTarget->valid(x, y) ? ColorOf(m_pTarget->pixel(x, y)) : 0;
+    const QPoint at(ToDevice(x + m_ptOrigin.x), ToDevice(y + m_ptOrigin.y));
+    return m_pTarget && m_pTarget->valid(at) ? ColorOf(m_pTarget->pixel(at)) : 0;
 }
 
 CClientDC::CClientDC(CWnd* pWnd) : m_pWnd(pWnd)

@@ -62,7 +62,14 @@ public:
     QImage* Image() const { return m_pImage.get(); }
 
 private:
+    friend class CDC;
+
+    // Held at the screen's resolution; the size is in program pixels.
     std::unique_ptr<QImage> m_pImage;
+    CSize m_size;
+    // The artwork it holds untouched (0 once it may have been drawn on), so
+    // that it can be drawn afresh for the place it is drawn at.
+    int m_nArtworkID = 0;
 };
 
 // A drawing surface: a bitmap of its own (memory DC), a bitmap selected into
@@ -105,7 +112,10 @@ protected:
     virtual void Touched(const CRect&) {}
 
 private:
-    CRect ClipToSurface(int& x, int& y, int& cx, int& cy) const;
+    // The device pixels of the surface that (x, y, cx, cy) covers.
+    CRect DeviceRect(int x, int y, int cx, int cy) const;
+    // Reports a changed device rectangle to Touched, in program pixels.
+    void Changed(const CRect& rcDevice);
 
     std::unique_ptr<QImage> m_pOwn;
     QImage* m_pTarget = nullptr;

@@ -2,8 +2,11 @@
 #include "platform/DC.h"
 #include "platform/DialogHost.h"
 #include "platform/Edit.h"
+#include "platform/Surface.h"
 
+#include "res/Artwork.h"
 #include "res/DialogTemplate.h"
+#include "res/Resource.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -63,7 +66,7 @@ private:
         NoteModifiers(pKey->modifiers());
         MSG msg;
         msg.message = (pKey->modifiers() & Qt::AltModifier) ? WM_SYSKEYDOWN : WM_KEYDOWN;
-        msg.wParam = VirtualKeyOf(pKey->key());
+        msg.wParam = VirtualKeyOf(pKey->key(), pKey->nativeScanCode());
         const CWnd* pTarget = CWnd::FromWidget(pWidget);
         msg.nCtrlID = (pTarget && pTarget != pDialog) ? pTarget->GetDlgCtrlID() : 0;
         if (msg.wParam == 0)
@@ -191,7 +194,7 @@ std::string CDialog::GetWindowText() const
 void CDialog::SetClientSize(int cx, int cy)
 {
     m_sizeClient = {cx, cy};
-    m_pBacking = std::make_unique<QImage>(std::max(cx, 1), std::max(cy, 1), QImage::Format_RGB32);
+    m_pBacking = std::make_unique<QImage>(NewSurface(std::max(cx, 1), std::max(cy, 1)));
     ClearBacking();
     if (Widget())
         Widget()->setFixedSize(cx, cy);
@@ -364,13 +367,31 @@ void CDialog::RunSystemMenu()
         OnSysCommand(nID);
 }
 
+namespace {
+
+// The program icon drawn at every desktop size, so that the title bar and
+// the task switcher show it sharp at any scale.
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : kIconSizes) {
+        Bitmap art;
+        RenderIcon(IconKind::Program, size, art);
+        const QImage image(reinterpret_cast<const uchar*>(art.pixels.data()), size, size, QImage::Format_ARGB32);
+        icon.addPixmap(QPixmap::fromImage(image.copy()));
+    }
+    return icon;
+}
+
+}  // namespace
+
 void CDialog::SetIcon(int nIconID)
 {
     m_nIconID = nIconID;
     CBitmap icon;
     if (!Widget() || nIconID == 0 || !icon.LoadBitmap(nIconID))
         return;
-    const QIcon windowIcon(QPixmap::fromImage(*icon.Image()));
+    const QIcon windowIcon = nIconID == IDR_MAINFRAME ? ProgramIcon() : QIcon(QPixmap::fromImage(*icon.Image()));
     Widget()->setWindowIcon(windowIcon);
     // Message boxes and file dialogs of the program show it too.
     if (QApplication::windowIcon().isNull())

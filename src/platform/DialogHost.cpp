@@ -73,8 +73,10 @@ void DialogHost::paintEvent(QPaintEvent* event)
     }
     QPainter painter(this);
     const QImage* pImage = m_pDialog->BackingImage();
+    // At the screen's resolution: one image pixel to one device pixel.
+    painter.setClipRegion(event->region());
     if (pImage)
-        painter.drawImage(event->rect(), *pImage, event->rect());
+        painter.drawImage(QPoint(0, 0), *pImage);
 }
 
 void DialogHost::showEvent(QShowEvent* event)

@@ -37,8 +37,9 @@ private:
 unsigned MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
 // Records the modifiers of the input event being handled, for KeyDown.
 void NoteModifiers(Qt::KeyboardModifiers modifiers);
-// The key code of a key event, 0 for keys the windows never ask about.
-unsigned VirtualKeyOf(int qtKey);
+// The key code of a key event, 0 for keys the windows never ask about: by
+// the character the key produced, else by the key's place (see Keys.cpp).
+unsigned VirtualKeyOf(int qtKey, unsigned nativeScanCode);
 
 struct DialogTemplate;
 // The static texts, icons and push buttons of a template; edits are made by

@@ -5,6 +5,7 @@
 #include "platform/EditWidgets.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QRegularExpressionValidator>
 #include <QAbstractTextDocumentLayout>
 #include <QScrollBar>
@@ -164,6 +165,9 @@ void CEdit::ModifyStyle(unsigned nRemove, unsigned nAdd)
 {
     const unsigned nChangeable = ES_CENTER | ES_RIGHT | ES_READONLY;
     const unsigned nStyle = (m_nStyle & ~(nRemove & nChangeable)) | (nAdd & nChangeable);
+    // Aligning lays the whole text out again; a style that stays costs nothing.
+    if (nStyle == m_nStyle)
+        return;
     if ((nStyle ^ m_nStyle) & ES_READONLY)
         SetReadOnly((nStyle & ES_READONLY) != 0);
     m_nStyle = nStyle;
@@ -295,6 +299,16 @@ void CEdit::GetSel(int& nStart, int& nEnd) const
     const QTextCursor cursor = m_pImpl->pText->textCursor();
     nStart = cursor.selectionStart();
     nEnd = cursor.selectionEnd();
+}
+
+void CEdit::Paste()
+{
+    if (!IsWindow() || IsReadOnly())
+        return;
+    if (m_pImpl->pText)
+        m_pImpl->pText->paste();
+    else
+        static_cast<FieldLineEdit*>(m_pImpl->pLine)->InsertLimited(QGuiApplication::clipboard()->text());
 }
 
 void CEdit::ShowCaret()

@@ -28,9 +28,15 @@ constexpr std::pair<int, unsigned> kKeyTable[] = {
     {Qt::Key_Control, VK_CONTROL},  {Qt::Key_Alt, VK_MENU},
 };
 
-}  // namespace
+// Where the US layout has "=", "," and ".": XKB key codes (evdev + 8), as
+// the X11 and Wayland platforms report them.
+constexpr std::pair<unsigned, unsigned> kPositionTable[] = {
+    {21, VK_OEM_PLUS},
+    {59, VK_OEM_COMMA},
+    {60, VK_OEM_PERIOD},
+};
 
-unsigned VirtualKeyOf(int qtKey)
+unsigned VirtualKeyOfCharacter(int qtKey)
 {
     if (qtKey >= Qt::Key_A && qtKey <= Qt::Key_Z)
         return static_cast<unsigned>('A' + (qtKey - Qt::Key_A));
@@ -40,6 +46,21 @@ unsigned VirtualKeyOf(int qtKey)
         return VK_F1 + static_cast<unsigned>(qtKey - Qt::Key_F1);
     for (const auto& [key, vk] : kKeyTable)
         if (key == qtKey)
+            return vk;
+    return 0;
+}
+
+}  // namespace
+
+// The character decides; a key whose character names no code (a letter of
+// another script, a dead key) counts by its place on the keyboard, so that
+// the range shortcuts work on every layout.
+unsigned VirtualKeyOf(int qtKey, unsigned nativeScanCode)
+{
+    if (const unsigned vk = VirtualKeyOfCharacter(qtKey))
+        return vk;
+    for (const auto& [code, vk] : kPositionTable)
+        if (code == nativeScanCode)
             return vk;
     return 0;
 }

@@ -10,6 +10,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QPixmap>
 #include <QTimer>
 #include <QUrl>
 #include <QWheelEvent>
@@ -81,13 +82,8 @@ Qt::MouseButtons ButtonsOf(unsigned nFlags)
     return b;
 }
 
-}  // namespace
-
-void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
+Qt::KeyboardModifiers KeyModifiers(bool bCtrl, bool bShift, bool bAlt)
 {
-    QWidget* pReceiver = KeyReceiver(target);
-    if (!pReceiver)
-        return;
     Qt::KeyboardModifiers m;
     if (bCtrl)
         m |= Qt::ControlModifier;
@@ -95,11 +91,33 @@ void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
         m |= Qt::ShiftModifier;
     if (bAlt)
         m |= Qt::AltModifier;
-    const QString text = (bCtrl || bAlt) ? QString() : KeyText(vk, bShift);
-    QKeyEvent press(QEvent::KeyPress, QtKeyOf(vk), m, text);
+    return m;
+}
+
+// A key pressed and released at the target's focused control.
+void SendKeyPress(CWnd& target, int key, Qt::KeyboardModifiers m, unsigned nScanCode, const QString& text)
+{
+    QWidget* pReceiver = KeyReceiver(target);
+    if (!pReceiver)
+        return;
+    QKeyEvent press(QEvent::KeyPress, key, m, nScanCode, 0, 0, text);
     QApplication::sendEvent(pReceiver, &press);
-    QKeyEvent release(QEvent::KeyRelease, QtKeyOf(vk), m, text);
+    QKeyEvent release(QEvent::KeyRelease, key, m, nScanCode, 0, 0, text);
     QApplication::sendEvent(pReceiver, &release);
+}
+
+}  // namespace
+
+void PressKey(CWnd& target, unsigned vk, bool bCtrl, bool bShift, bool bAlt)
+{
+    const QString text = (bCtrl || bAlt) ? QString() : KeyText(vk, bShift);
+    SendKeyPress(target, QtKeyOf(vk), KeyModifiers(bCtrl, bShift, bAlt), 0, text);
+}
+
+void PressLayoutKey(CWnd& target, unsigned nScanCode, char32_t produced, bool bCtrl, bool bShift)
+{
+    const int key = produced ? static_cast<int>(QChar::toUpper(produced)) : Qt::Key_Dead_Acute;
+    SendKeyPress(target, key, KeyModifiers(bCtrl, bShift, false), nScanCode, {});
 }
 
 void TypeText(CEdit& edit, const std::string& text)
@@ -229,6 +247,12 @@ void ProcessEvents(int ms)
     do {
         QApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (timer.elapsed() < ms);
+}
+
+bool SaveWindowImage(CWnd& window, const std::string& path)
+{
+    QWidget* pWidget = window.Widget();
+    return pWidget && pWidget->grab().save(QString::fromStdString(path), "PNG");
 }
 
 }  // namespace PlatformTesting

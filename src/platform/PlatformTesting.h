@@ -16,6 +16,9 @@ namespace PlatformTesting {
 
 // A key pressed and released at the window's focused control (or `target`).
 void PressKey(CWnd& target, unsigned vk, bool bCtrl = false, bool bShift = false, bool bAlt = false);
+// A key of a keyboard layout: the key at XKB key code `nScanCode` that
+// produced the character `produced` (0: a dead key).
+void PressLayoutKey(CWnd& target, unsigned nScanCode, char32_t produced, bool bCtrl = false, bool bShift = false);
 // Text typed into an edit as one key press.
 void TypeText(CEdit& edit, const std::string& text);
 void PasteText(CEdit& edit, const std::string& text);
@@ -34,6 +37,10 @@ void CloseWindow(CDialog& dialog);
 // Runs `action` from the event loop after `ms` milliseconds, e.g. while a
 // modal window runs, once the innermost modal window is active.
 void RunLater(int ms, std::function<void()> action);
+// Writes what the window shows, its controls included, to a PNG file;
+// false when the file cannot be written.
+bool SaveWindowImage(CWnd& window, const std::string& path);
+
 // Processes events for `ms` milliseconds.
 void ProcessEvents(int ms = 0);
 

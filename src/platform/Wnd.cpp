@@ -99,6 +99,11 @@ bool CWnd::IsWindowVisible() const
     return m_pWidget && m_pWidget->isVisible();
 }
 
+bool CWnd::IsIconic() const
+{
+    return m_pWidget && m_pWidget->window()->isMinimized();
+}
+
 void CWnd::EnableWindow(bool bEnable)
 {
     if (m_pWidget)

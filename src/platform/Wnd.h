@@ -30,6 +30,8 @@ public:
     CRect GetClientRect() const;
     void ShowWindow(bool bShow);
     bool IsWindowVisible() const;
+    // The window (or the one it lies in) is minimised.
+    bool IsIconic() const;
     void EnableWindow(bool bEnable);
     bool IsWindowEnabled() const;
     void SetFocus();

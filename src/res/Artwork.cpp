@@ -21,13 +21,24 @@ static_assert(std::size(kRoutines) == static_cast<std::size_t>(ArtKind::Icon) + 
 
 } // namespace
 
-bool RenderBitmap(int id, Bitmap& out)
+bool RenderBitmap(int id, Bitmap& out, double scale, int atX, int atY)
 {
     const ArtworkEntry* entry = FindArtwork(id);
     if (!entry)
         return false;
-    Canvas canvas(out, entry->nWidth, entry->nHeight, palette::kBackground);
+    Canvas canvas(out, entry->nWidth, entry->nHeight, palette::kBackground, scale, atX, atY);
     kRoutines[static_cast<int>(entry->kind)](canvas, *entry);
+    return true;
+}
+
+bool DrawArtwork(Canvas& c, int id, int x, int y)
+{
+    const ArtworkEntry* entry = FindArtwork(id);
+    if (!entry)
+        return false;
+    Canvas region = c.Region(x, y, entry->nWidth, entry->nHeight);
+    region.Fill(0, 0, entry->nWidth, entry->nHeight, palette::kBackground);
+    kRoutines[static_cast<int>(entry->kind)](region, *entry);
     return true;
 }
 

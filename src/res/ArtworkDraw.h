@@ -23,6 +23,10 @@ void DrawRowHighlight(Canvas& c, const ArtworkEntry& entry);
 void DrawSkin(Canvas& c, const ArtworkEntry& entry);
 void DrawIcon(Canvas& c, const ArtworkEntry& entry);
 
+// Draws bitmap `id` with its top-left corner at (x, y) of `c`, as
+// RenderBitmap draws it on its own; false for an unknown id.
+bool DrawArtwork(Canvas& c, int id, int x, int y);
+
 // Draws the glyph called `name` centred in (0, 0, w, h); false when no glyph
 // has that name (the label is then text).
 bool DrawGlyphLabel(Canvas& c, std::string_view name, int w, int h, std::uint32_t colour);

@@ -175,12 +175,3 @@ void DrawField(Canvas& c, const ArtworkEntry&)
     c.Fill(0, 0, c.Width(), c.Height(), kBackground);
     c.RoundedPlate(0, 0, c.Width(), c.Height(), 2, kWhite, kEdge);
 }
-
-// Two cards, one behind the other, the front one naming the program.
-void DrawIcon(Canvas& c, const ArtworkEntry& entry)
-{
-    c.Fill(0, 0, c.Width(), c.Height(), kAccent);
-    c.RoundedPlate(7, 4, 22, 16, 2, kBlueFaceHover, kBlueEdge);
-    c.RoundedPlate(3, 11, 26, 17, 2, kWhite, kBlueEdgeHover);
-    DrawTextCentred(c, 3, 11, 26, 17, entry.pszLabel, kBlueText, true);
-}

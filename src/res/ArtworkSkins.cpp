@@ -52,11 +52,10 @@ constexpr Placement kSearchSkin[] = {
 
 void Place(Canvas& c, std::span<const Placement> placements)
 {
-    for (const Placement& p : placements) {
-        Bitmap image;
-        if (RenderBitmap(p.nId, image))
-            c.Blit(image, p.x, p.y);
-    }
+    // Drawn in place rather than copied, so that at any scale the faces
+    // fall on the same device pixels as the skin around them.
+    for (const Placement& p : placements)
+        DrawArtwork(c, p.nId, p.x, p.y);
 }
 
 void DrawMainSkin(Canvas& c)

@@ -11,7 +11,7 @@ constexpr const char* kDialogFont = "ＭＳ Ｐゴシック";
 
 constexpr DialogControl kAboutControls[] = {
     {-1, ControlKind::Icon, 11, 17, 20, 20, kStyleNone, nullptr, IDR_MAINFRAME},
-    {-1, ControlKind::Static, 40, 10, 119, 8, kStyleNone, "TQ7 Version 1.2.1.3", 0},
+    {-1, ControlKind::Static, 40, 10, 119, 8, kStyleNone, "TQ7 Version " TQ7_VERSION, 0},
     {-1, ControlKind::Static, 40, 25, 119, 8, kStyleNone, "Drill for pairs of texts", 0},
     {1, ControlKind::Button, 178, 7, 50, 14, kStyleDefault, "OK", 0},
 };

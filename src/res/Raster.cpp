@@ -30,37 +30,74 @@ Span RoundedRowSpan(int py, int w, int h, int r)
     return {inset, w - 1 - inset};
 }
 
-} // namespace
-
-Canvas::Canvas(Bitmap& target, int width, int height, std::uint32_t colour) : m_bmp(target)
+// One image over another, by the alpha of the one on top.
+std::uint32_t Over(std::uint32_t top, std::uint32_t below)
 {
-    m_bmp.nWidth = width;
-    m_bmp.nHeight = height;
-    m_bmp.pixels.assign(static_cast<std::size_t>(width) * height, colour);
+    const double a = (top >> 24) / 255.0, b = (below >> 24) / 255.0 * (1.0 - a);
+    const double alpha = a + b;
+    if (alpha <= 0.0)
+        return 0;
+    std::uint32_t out = static_cast<std::uint32_t>(std::lround(alpha * 255.0)) << 24;
+    for (int shift : {16, 8, 0}) {
+        const double c = (((top >> shift) & 0xFF) * a + ((below >> shift) & 0xFF) * b) / alpha;
+        out |= static_cast<std::uint32_t>(std::lround(c)) << shift;
+    }
+    return out;
 }
 
-bool Canvas::Inside(int x, int y) const
+} // namespace
+
+Canvas::Canvas(Bitmap& target, int width, int height, std::uint32_t colour, double scale, int atX, int atY)
+    : m_bmp(target), m_scale(scale), m_atX(atX), m_atY(atY), m_nWidth(width), m_nHeight(height)
 {
-    return x >= 0 && y >= 0 && x < m_bmp.nWidth && y < m_bmp.nHeight;
+    m_devX = Snap(0, atX);
+    m_devY = Snap(0, atY);
+    m_bmp.nWidth = DeviceX(width);
+    m_bmp.nHeight = DeviceY(height);
+    m_bmp.pixels.assign(static_cast<std::size_t>(m_bmp.nWidth) * m_bmp.nHeight, colour);
+}
+
+Canvas Canvas::Region(int x, int y, int w, int h) const
+{
+    Canvas view(*this);
+    view.m_ox = m_ox + x;
+    view.m_oy = m_oy + y;
+    view.m_nWidth = w;
+    view.m_nHeight = h;
+    return view;
+}
+
+int Canvas::Snap(int v, int at) const
+{
+    return static_cast<int>(std::floor((at + v) * m_scale + 0.5));
+}
+
+// To the view and to the bitmap.
+Canvas::DeviceRect Canvas::Clip(DeviceRect r) const
+{
+    const int left = std::max(DeviceX(0), 0), top = std::max(DeviceY(0), 0);
+    const int right = std::min(DeviceX(m_nWidth), m_bmp.nWidth), bottom = std::min(DeviceY(m_nHeight), m_bmp.nHeight);
+    return {std::max(r.x0, left), std::max(r.y0, top), std::min(r.x1, right), std::min(r.y1, bottom)};
 }
 
 void Canvas::Plot(int x, int y, std::uint32_t colour)
 {
-    if (Inside(x, y))
-        m_bmp.pixels[static_cast<std::size_t>(y) * m_bmp.nWidth + x] = colour;
+    Fill(x, y, 1, 1, colour);
 }
 
 std::uint32_t Canvas::At(int x, int y) const
 {
-    return Inside(x, y) ? m_bmp.pixels[static_cast<std::size_t>(y) * m_bmp.nWidth + x] : 0;
+    const DeviceRect r = Clip({DeviceX(x), DeviceY(y), DeviceX(x + 1), DeviceY(y + 1)});
+    if (r.x0 >= r.x1 || r.y0 >= r.y1)
+        return 0;
+    return m_bmp.pixels[static_cast<std::size_t>(r.y0) * m_bmp.nWidth + r.x0];
 }
 
 void Canvas::Fill(int x, int y, int w, int h, std::uint32_t colour)
 {
-    const int x0 = std::max(x, 0), x1 = std::min(x + w, m_bmp.nWidth);
-    const int y0 = std::max(y, 0), y1 = std::min(y + h, m_bmp.nHeight);
-    for (int py = y0; py < y1 && x0 < x1; ++py)
-        std::fill_n(m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + x0, x1 - x0, colour);
+    const DeviceRect r = Clip({DeviceX(x), DeviceY(y), DeviceX(x + w), DeviceY(y + h)});
+    for (int py = r.y0; py < r.y1 && r.x0 < r.x1; ++py)
+        std::fill_n(m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + r.x0, r.x1 - r.x0, colour);
 }
 
 void Canvas::Frame(int x, int y, int w, int h, std::uint32_t colour)
@@ -119,23 +156,41 @@ void Canvas::RoundedPlate(int x, int y, int w, int h, int r, std::uint32_t fill,
 
 void Canvas::Ring(double cx, double cy, double rOuter, double rInner, std::uint32_t colour)
 {
-    const int x0 = static_cast<int>(std::floor(cx - rOuter)), x1 = static_cast<int>(std::ceil(cx + rOuter));
-    const int y0 = static_cast<int>(std::floor(cy - rOuter)), y1 = static_cast<int>(std::ceil(cy + rOuter));
-    for (int py = y0; py <= y1; ++py) {
-        for (int px = x0; px <= x1; ++px) {
-            const double d = std::hypot(px + 0.5 - cx, py + 0.5 - cy);
+    const auto lo = [](double v) { return static_cast<int>(std::floor(v)); };
+    const DeviceRect r = Clip({DeviceX(lo(cx - rOuter)), DeviceY(lo(cy - rOuter)), DeviceX(lo(cx + rOuter) + 2),
+                               DeviceY(lo(cy + rOuter) + 2)});
+    // Each device pixel is tested at its centre, in design coordinates.
+    const double left = m_atX + m_ox, top = m_atY + m_oy;
+    for (int py = r.y0; py < r.y1; ++py) {
+        for (int px = r.x0; px < r.x1; ++px) {
+            const double d = std::hypot((px + m_devX + 0.5) / m_scale - left - cx,
+                                        (py + m_devY + 0.5) / m_scale - top - cy);
             if (d <= rOuter && d >= rInner)
-                Plot(px, py, colour);
+                m_bmp.pixels[static_cast<std::size_t>(py) * m_bmp.nWidth + px] = colour;
         }
     }
 }
 
 void Canvas::Blit(const Bitmap& src, int x, int y)
 {
-    const int x0 = std::max(x, 0), x1 = std::min(x + src.nWidth, m_bmp.nWidth);
-    for (int py = std::max(y, 0); py < std::min(y + src.nHeight, m_bmp.nHeight) && x0 < x1; ++py) {
-        const auto from = src.pixels.begin() + static_cast<std::ptrdiff_t>(py - y) * src.nWidth + (x0 - x);
-        std::copy_n(from, x1 - x0, m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + x0);
+    const int dx = DeviceX(x), dy = DeviceY(y);
+    const DeviceRect r = Clip({dx, dy, dx + src.nWidth, dy + src.nHeight});
+    for (int py = r.y0; py < r.y1 && r.x0 < r.x1; ++py) {
+        const auto from = src.pixels.begin() + static_cast<std::ptrdiff_t>(py - dy) * src.nWidth + (r.x0 - dx);
+        std::copy_n(from, r.x1 - r.x0, m_bmp.pixels.begin() + static_cast<std::ptrdiff_t>(py) * m_bmp.nWidth + r.x0);
+    }
+}
+
+void Canvas::Compose(const Bitmap& image, int dx, int dy)
+{
+    dx += DeviceX(0);
+    dy += DeviceY(0);
+    const DeviceRect r = Clip({dx, dy, dx + image.nWidth, dy + image.nHeight});
+    for (int py = r.y0; py < r.y1; ++py) {
+        for (int px = r.x0; px < r.x1; ++px) {
+            std::uint32_t& below = m_bmp.pixels[static_cast<std::size_t>(py) * m_bmp.nWidth + px];
+            below = Over(image.pixels[static_cast<std::size_t>(py - dy) * image.nWidth + (px - dx)], below);
+        }
     }
 }
 

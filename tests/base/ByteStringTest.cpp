@@ -54,6 +54,23 @@ TEST(ByteString, BorrowedTextLeavesItsBlockAloneAndCopiesOut)
     EXPECT_TRUE(ByteString::Borrow(block + 9).Empty());
 }
 
+TEST(ByteString, BorrowedTextWithoutALengthFieldKeepsItsOwnLength)
+{
+    const std::string block = "applepear" + std::string(ByteString::kMaxInlineLength, 'x');
+    ASSERT_TRUE(ByteString::FitsInline(block.data(), ByteString::kMaxInlineLength));
+    EXPECT_FALSE(ByteString::FitsInline(block.data(), ByteString::kMaxInlineLength + 1));
+    const ByteString apple = ByteString::BorrowInline(block.data(), 5);
+    const ByteString pear = ByteString::BorrowInline(block.data() + 5, 4);
+    const ByteString longest = ByteString::BorrowInline(block.data() + 9, ByteString::kMaxInlineLength);
+    EXPECT_EQ(apple.View(), "apple");
+    EXPECT_EQ(pear.Data(), block.data() + 5);
+    EXPECT_EQ(pear.View(), "pear");
+    EXPECT_EQ(longest.Length(), ByteString::kMaxInlineLength);
+    const ByteString copy = pear;
+    EXPECT_EQ(copy.View(), "pear");
+    EXPECT_NE(copy.Data(), pear.Data());
+}
+
 TEST(TextArena, KeepsTextsThatOutliveTheirSourceAcrossChunks)
 {
     TextArena arena;

@@ -101,6 +101,59 @@ TEST(DeckRead, TextsEndAtANulAndEmptyTextsAreEmpty)
     EXPECT_TRUE(doc->m_pSideA[1].Empty());
 }
 
+TEST(DeckRead, TextsEndAtTheirFirstNulWhereverItFalls)
+{
+    // Every length across two words, a NUL at every place or none; each text
+    // is followed by a length field full of zero bytes that must not count.
+    std::vector<std::string> texts;
+    for (std::size_t length = 1; length <= 20; ++length)
+        for (std::size_t nul = 0; nul <= length; ++nul) {
+            std::string text(length, 'x');
+            if (nul < length)
+                text[nul] = '\0';
+            texts.push_back(text);
+        }
+    DeckBuilder builder;
+    for (const std::string& text : texts)
+        builder.Item(text, "b", text);
+    TempDir dir;
+    auto doc = LoadedDocument(builder.WriteTo(dir.Path("nuls.tq7")));
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "length " << texts[i].size() << ", text " << i);
+        const std::string kept = texts[i].substr(0, texts[i].find('\0'));
+        EXPECT_EQ(doc->m_pSideA[2 * i].View(), kept);
+        EXPECT_EQ(doc->m_pSideA[2 * i + 1].View(), kept);
+        EXPECT_EQ(doc->m_pSideB[2 * i].View(), "b");
+    }
+}
+
+TEST(DeckRead, LongTextsAndTextsAcrossReadChunksComeBackWhole)
+{
+    // Short texts beside ones too long to keep their length in the text
+    // itself, and one larger than a read chunk, among enough items to cross
+    // many chunks.
+    const std::string edge(65535, 'e'), over(65536, 'o'), huge(300000, 'h');
+    std::string cut(70000, 'c');
+    cut[66000] = '\0';
+    DeckBuilder builder;
+    builder.Items(20000).Item(edge, over, huge, cut).Items(20000).Item("z", huge, "", over);
+    TempDir dir;
+    auto doc = LoadedDocument(builder.WriteTo(dir.Path("long.tq7")));
+    ASSERT_EQ(doc->m_nCount, 40002);
+    const int n = 20000;
+    EXPECT_EQ(doc->m_pSideA[2 * n].View(), edge);
+    EXPECT_EQ(doc->m_pSideB[2 * n].View(), over);
+    EXPECT_EQ(doc->m_pSideA[2 * n + 1].View(), huge);
+    EXPECT_EQ(doc->m_pSideB[2 * n + 1].View(), cut.substr(0, 66000));
+    EXPECT_EQ(doc->m_pSideB[2 * 40001].View(), huge);
+    EXPECT_EQ(doc->m_pSideB[2 * 40001 + 1].View(), over);
+    for (int i : {0, 9999, 19999, 20001, 30000, 40000}) {
+        EXPECT_EQ(doc->m_pSideA[2 * i].View(), "a" + std::to_string(i + 1));
+        EXPECT_EQ(doc->m_pSideB[2 * i].View(), "b" + std::to_string(i + 1));
+        EXPECT_TRUE(doc->m_pSideA[2 * i + 1].Empty());
+    }
+}
+
 TEST(DeckRead, AnEmptyDeckHasEmptyRanges)
 {
     TempDir dir;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "StoredItems.h"
 #include "drill/DrillEngine.h"
 
 #include <functional>
@@ -20,22 +21,11 @@ public:
     }
 
     // Items "a<n>" / "b<n>", with supports "sa<n>" / "sb<n>" when asked.
-    void AddItems(int n, bool supports = false)
-    {
-        for (int i = 0; i < n; ++i) {
-            const std::string k = std::to_string(m_doc.m_nCount + 1);
-            AddItem("a" + k, "b" + k, supports ? "sa" + k : "", supports ? "sb" + k : "");
-        }
-    }
+    void AddItems(int n, bool supports = false) { AppendStoredItems(m_doc, n, supports); }
     void AddItem(const std::string& mainA, const std::string& mainB, const std::string& supportA = "",
                  const std::string& supportB = "", int bookmark = 0)
     {
-        const int slot = m_doc.m_nCount++;
-        m_doc.m_pSideA[2 * slot] = ByteString(mainA);
-        m_doc.m_pSideA[2 * slot + 1] = ByteString(supportA);
-        m_doc.m_pSideB[2 * slot] = ByteString(mainB);
-        m_doc.m_pSideB[2 * slot + 1] = ByteString(supportB);
-        m_doc.m_pBookmark[slot] = bookmark;
+        AppendStoredItem(m_doc, mainA, mainB, supportA, supportB, bookmark);
     }
     // As a load does: the file is open with the whole deck as its range and
     // the bookmarked items as the bookmark range; then the window's state is

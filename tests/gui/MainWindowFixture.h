@@ -5,6 +5,7 @@
 #include "mainwnd/TQ7Dlg.h"
 #include "platform/PlatformTesting.h"
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -60,4 +61,11 @@ inline std::string WriteDeck(const TempDir& dir, const std::string& name, int nI
 inline int StoredMainPosition(const std::string& path)
 {
     return DeckBuilder::GetInt(ReadFileBytes(path), 208 + 4 * 2);
+}
+
+// A picture of the window in the folder TQ7_SHOTS names, to look at.
+inline void Shot(CDialog& dlg, const char* name)
+{
+    if (const char* dir = std::getenv("TQ7_SHOTS"))
+        PlatformTesting::SaveWindowImage(dlg, std::string(dir) + "/" + name + ".png");
 }

@@ -82,6 +82,29 @@ TEST(Dialog, KeysForAChildEditArePreTranslatedFirst)
     });
 }
 
+// The range keys by the character they produce, and by their place where the
+// character names no key: Cyrillic, dead keys. A letter always wins.
+TEST(Dialog, PunctuationKeysOfAnyLayout)
+{
+    TestDialog dlg;
+    dlg.m_swallow = [](const MSG&) { return true; };
+    dlg.RunWith([&] {
+        PressLayoutKey(dlg, 21, U'=', true);   // US
+        PressLayoutKey(dlg, 35, U'=', true);   // "=" elsewhere
+        PressLayoutKey(dlg, 21, 0, true);      // German: a dead key there
+        PressLayoutKey(dlg, 59, U'б', true);   // Russian
+        PressLayoutKey(dlg, 60, U'ю', true);
+        PressLayoutKey(dlg, 58, U',', true);   // French: "," on another key
+        PressLayoutKey(dlg, 59, U'w', true);   // Dvorak: the letter counts
+        PressLayoutKey(dlg, 59, U'Б', true, true);
+    });
+    std::vector<unsigned> keys;
+    for (const MSG& msg : dlg.m_keys)
+        keys.push_back(msg.wParam);
+    EXPECT_EQ(keys, (std::vector<unsigned>{VK_OEM_PLUS, VK_OEM_PLUS, VK_OEM_PLUS, VK_OEM_COMMA, VK_OEM_PERIOD,
+                                           VK_OEM_COMMA, 'W', VK_OEM_COMMA}));
+}
+
 TEST(Dialog, KeyStateIsTheModifiersOfTheKeyBeingHandled)
 {
     TestDialog dlg;

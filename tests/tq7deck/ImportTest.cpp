@@ -18,6 +18,15 @@ struct ImportCase {
 
 const std::string kBom = "\xEF\xBB\xBF";
 
+// A text of n lines "l", each but the last ended by `end`.
+std::string Lines(int n, const std::string& end)
+{
+    std::string text = "l";
+    for (int i = 1; i < n; ++i)
+        text += end + "l";
+    return text;
+}
+
 const ImportCase kImportCases[] = {
     {"plain tsv, two columns", "w.tsv", "dog\tinu\ncat\tneko\n", {},
      {{"dog", "inu", "", "", 0}, {"cat", "neko", "", "", 0}}},
@@ -30,6 +39,10 @@ const ImportCase kImportCases[] = {
     {"a quote inside an unquoted field is text", "w.tsv", "5\" disk\tx\n", {}, {{"5\" disk", "x", "", "", 0}}},
     {"embedded line breaks become CR LF", "w.csv", "\"one\ntwo\",\"three\r\nfour\",\"five\rsix\"\n", {},
      {{"one\r\ntwo", "three\r\nfour", "five\r\nsix", "", 0}}},
+    {"header: line breaks kept as they are", "w.csv", "#linebreaks:kept\n\"one\ntwo\",\"three\r\nfour\",\"five\rsix\"\n",
+     {}, {{"one\ntwo", "three\r\nfour", "five\rsix", "", 0}}},
+    {"a text of 100 lines", "w.csv", "\"" + Lines(100, "\r") + "\",x\n", {},
+     {{Lines(100, "\r\n"), "x", "", "", 0}}},
     {"a line break in a quoted field does not end the row", "w.tsv", "\"x\n\"\ty\nz\tw\n", {},
      {{"x\r\n", "y", "", "", 0}, {"z", "w", "", "", 0}}},
     {"byte-order mark", "w.tsv", kBom + "a\tb\n", {}, {{"a", "b", "", "", 0}}},

@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
+
 namespace {
 
 // Texts that test every quoting rule of both formats.
@@ -20,6 +23,8 @@ const std::vector<ItemTexts> kAwkwardItems = {
     {"猫が好き、\t\"です\"", "ねこ\r\n犬", "例文。", "れいぶん", 0},
     {"\x82\xa0\x82\xa2", "\xff\xfe", "\x81\x40", "not UTF-8 above", 0},
     {std::string(2000, 'x'), std::string(1999, 'y') + "\"", "", "", 1},
+    // Line breaks of a deck made outside the program.
+    {"lone\nLF", "lone\rCR", "LF CR\n\r", "\r", 0},
 };
 
 std::string WriteDeck(const TempDir& dir, const std::vector<ItemTexts>& items)
@@ -64,6 +69,30 @@ TEST(Tq7deckRoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)
     EXPECT_EQ(csv.out, "a,b,,,0\n"
                        "a\tb,\"say \"\"hi\"\"\",\"x\r\ny\",\"c,d\",1\n"
                        "\"#tag\",e,#f,,0\n");
+}
+
+TEST(Tq7deckRoundTrip, OnlyLoneLineBreaksMarkTheTableToKeepThem)
+{
+    const struct {
+        std::vector<ItemTexts> items;
+        std::string table;
+    } cases[] = {
+        {{{"a\r\nb", "c", "", "", 0}}, "\"a\r\nb\"\tc\t\t\t0\n"},
+        {{{"a", "c", "", "", 0}, {"", "", "", "x\ny", 1}}, "#linebreaks:kept\na\tc\t\t\t0\n\t\t\t\"x\ny\"\t1\n"},
+        {{{"a\r", "", "", "", 0}}, "#linebreaks:kept\n\"a\r\"\t\t\t\t0\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.table);
+        TempDir dir;
+        const std::string deck = WriteDeck(dir, c.items);
+        const ToolRun run = RunInProcess({"export", deck});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, c.table);
+        // A file written again from the start leaves nothing else behind.
+        ASSERT_EQ(RunInProcess({"export", deck, "-o", dir.Path("t.tsv")}).status, 0);
+        EXPECT_EQ(ReadFileBytes(dir.Path("t.tsv")), c.table);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 2);
+    }
 }
 
 TEST(Tq7deckRoundTrip, ExportFormatFollowsTheOutputNameUnlessGiven)

@@ -34,11 +34,17 @@ void PutChunk(std::vector<std::uint8_t>& out, const char* type, std::span<const 
     PutBigEndian(out, Crc32(std::span(out).subspan(typeAt)));
 }
 
-// Each row: filter byte 0, then R, G, B.
-std::vector<std::uint8_t> RawScanlines(const Bitmap& image)
+bool IsOpaque(const Bitmap& image)
+{
+    return std::all_of(image.pixels.begin(), image.pixels.end(), [](std::uint32_t p) { return p >> 24 == 0xFF; });
+}
+
+// Each row: filter byte 0, then R, G, B (and A when the image has any
+// transparency).
+std::vector<std::uint8_t> RawScanlines(const Bitmap& image, bool alpha)
 {
     std::vector<std::uint8_t> raw;
-    raw.reserve(static_cast<std::size_t>(image.nHeight) * (1 + 3 * image.nWidth));
+    raw.reserve(static_cast<std::size_t>(image.nHeight) * (1 + (alpha ? 4 : 3) * image.nWidth));
     for (int y = 0; y < image.nHeight; ++y) {
         raw.push_back(0);
         for (int x = 0; x < image.nWidth; ++x) {
@@ -46,6 +52,8 @@ std::vector<std::uint8_t> RawScanlines(const Bitmap& image)
             raw.push_back(static_cast<std::uint8_t>(p >> 16));
             raw.push_back(static_cast<std::uint8_t>(p >> 8));
             raw.push_back(static_cast<std::uint8_t>(p));
+            if (alpha)
+                raw.push_back(static_cast<std::uint8_t>(p >> 24));
         }
     }
     return raw;
@@ -98,9 +106,11 @@ std::vector<std::uint8_t> EncodePng(const Bitmap& image)
     std::vector<std::uint8_t> header;
     PutBigEndian(header, static_cast<std::uint32_t>(image.nWidth));
     PutBigEndian(header, static_cast<std::uint32_t>(image.nHeight));
-    header.insert(header.end(), {8, 2, 0, 0, 0});  // 8 bits, RGB, deflate, no filter, no interlace
+    const bool alpha = !IsOpaque(image);
+    // 8 bits, RGB or RGBA, deflate, no filter, no interlace
+    header.insert(header.end(), {8, static_cast<std::uint8_t>(alpha ? 6 : 2), 0, 0, 0});
     PutChunk(png, "IHDR", header);
-    PutChunk(png, "IDAT", StoredZlib(RawScanlines(image)));
+    PutChunk(png, "IDAT", StoredZlib(RawScanlines(image, alpha)));
     PutChunk(png, "IEND", {});
     return png;
 }

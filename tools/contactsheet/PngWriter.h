@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-// A minimal PNG encoder: 8-bit RGB, no filtering, zlib stream of stored
+// A minimal PNG encoder: 8-bit RGB (RGBA for an image with transparency), no filtering, zlib stream of stored
 // (uncompressed) deflate blocks. Enough for developer images; no library needed.
 std::uint32_t Crc32(std::span<const std::uint8_t> bytes, std::uint32_t crc = 0);
 std::uint32_t Adler32(std::span<const std::uint8_t> bytes);

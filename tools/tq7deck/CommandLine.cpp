@@ -1,5 +1,7 @@
 #include "CommandLine.h"
 
+#include "Printable.h"
+
 namespace {
 
 const OptionRule* FindRule(std::span<const OptionRule> rules, const std::string& name)
@@ -42,7 +44,7 @@ bool ParseCommandLine(std::span<const std::string> args, std::span<const OptionR
         const std::string name = arg.substr(0, equals);
         const OptionRule* rule = FindRule(rules, name);
         if (!rule) {
-            error = "unknown option " + name;
+            error = "unknown option " + ShortPrintable(name);
             return false;
         }
         if (!rule->takesValue && equals != std::string::npos) {

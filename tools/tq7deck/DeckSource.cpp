@@ -1,5 +1,7 @@
 #include "DeckSource.h"
 
+#include "Printable.h"
+
 #include <sys/stat.h>
 
 #include <utility>
@@ -22,13 +24,13 @@ DeckImagePtr ReadCheckedDeck(const std::string& path, std::string& error)
     // Opening a pipe or a device could wait for ever; only files are decks.
     struct stat st {};
     if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        error = path + ": not a deck file but a folder or a device";
+        error = Printable(path) + ": not a deck file but a folder or a device";
         return nullptr;
     }
     DeckStatus status;
     DeckImagePtr image = ReadDeck(path, status);
     if (!image)
-        error = path + ": " + TrimRight(status.message);
+        error = Printable(path) + ": " + TrimRight(status.message);
     return image;
 }
 

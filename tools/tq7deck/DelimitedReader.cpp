@@ -1,6 +1,7 @@
 #include "DelimitedReader.h"
 
 #include "ByteScan.h"
+#include "Printable.h"
 
 #include <algorithm>
 #include <cctype>
@@ -85,9 +86,11 @@ bool DelimitedReader::ReadHeaderLine()
     const std::string key = Lower(text.substr(1, colon - 1));
     const std::string_view value = text.substr(colon + 1);
     if (key == "separator" && !SetSeparator(value))
-        return Fail(line, "unknown separator \"" + std::string(value) + "\" (use tab, comma or semicolon)");
+        return Fail(line, "unknown separator \"" + ShortPrintable(value) + "\" (use tab, comma or semicolon)");
     if (key == "columns")
         m_columns = value;
+    if (key == "linebreaks")
+        m_keepLineBreaks = Lower(value) == "kept";
     if (key.ends_with(" column"))
         SetAside(value);
     return true;
@@ -194,14 +197,15 @@ bool DelimitedReader::ReadUnquoted()
     return true;
 }
 
-// Appends the text up to the next quote, line breaks as CR LF.
+// Appends the text up to the next quote, line breaks as CR LF or as they are.
 bool DelimitedReader::ReadQuotedRun()
 {
     while (m_pos < m_bytes.size() && m_bytes[m_pos] != '"') {
         if (m_bytes[m_pos] == '\0')
             return Fail(m_line, "a field holds a NUL byte, which a text cannot hold");
+        const std::size_t lineEnd = m_pos;
         if (SkipLineEnd()) {
-            m_scratch += "\r\n";
+            m_scratch += m_keepLineBreaks ? m_bytes.substr(lineEnd, m_pos - lineEnd) : "\r\n";
             continue;
         }
         const char* run = m_bytes.data() + m_pos;

@@ -17,15 +17,17 @@ struct TableError {
 // mark, LF, CR LF and CR line ends, quoted fields holding the delimiter,
 // doubled quotes and line breaks, and leading "#key:value" lines of the kind
 // other flash-card programs write. Empty lines are skipped. Line breaks
-// inside quoted fields come out as CR LF, the way the entry boxes keep them.
+// inside quoted fields come out as CR LF, the way the entry boxes keep them,
+// unless a "#linebreaks:kept" line asks for them byte for byte.
 class DelimitedReader {
 public:
     DelimitedReader(std::string_view bytes, Dialect dialect);
 
     // Reads the leading "#key:value" lines; "#separator:" sets the delimiter,
     // "#columns:" names the columns, "#<what> column:N" marks column N as one
-    // that holds no text (tags, a deck or note type name), others are
-    // skipped. False on error.
+    // that holds no text (tags, a deck or note type name), "#linebreaks:kept"
+    // keeps line breaks in fields as they are; others are skipped. False on
+    // error.
     bool ReadHeader();
     // The names of "#columns:", split by the delimiter in force.
     std::vector<std::string> ColumnNames() const;
@@ -64,6 +66,7 @@ private:
     long m_line = 1;
     long m_rowLine = 0;
     char m_delimiter;
+    bool m_keepLineBreaks = false;
     std::string m_columns;
     std::vector<std::size_t> m_setAside;
     std::string m_scratch;

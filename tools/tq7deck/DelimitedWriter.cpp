@@ -1,5 +1,7 @@
 #include "DelimitedWriter.h"
 
+#include "ByteScan.h"
+
 #include <cstring>
 
 namespace {
@@ -7,6 +9,17 @@ namespace {
 // A row that starts this way would read back as a header line or lose its
 // first bytes as a byte-order mark.
 bool LooksLikeHeader(std::string_view text) { return text.starts_with('#') || text.starts_with("\xEF\xBB\xBF"); }
+
+// A lone LF or CR (from a deck made outside the program) would come back as
+// CR LF, which is how an import stores line breaks unless told otherwise.
+bool HasLoneLineBreak(std::string_view text)
+{
+    const char* end = text.data() + text.size();
+    for (const char* p = text.data(); (p = FindAnyOf(p, end, {'\r', '\n', '\r', '\n'})) < end; p += 2)
+        if (*p == '\n' || p + 1 == end || p[1] != '\n')
+            return true;
+    return false;
+}
 
 char* Put(char* p, std::string_view text)
 {
@@ -37,6 +50,8 @@ void DelimitedWriter::Row(std::span<const std::string_view> fields)
         if (i > 0)
             *p++ = m_delimiter;
         const bool quote = NeedsQuotes(fields[i]) || (i == 0 && LooksLikeHeader(fields[i]));
+        // Only a quoted field can hold a line break.
+        m_loneLineBreak = m_loneLineBreak || (quote && HasLoneLineBreak(fields[i]));
         p = quote ? PutQuoted(p, fields[i]) : Put(p, fields[i]);
     }
     *p++ = '\n';

@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "DeckSource.h"
 #include "DelimitedWriter.h"
+#include "Printable.h"
 
 #include "document/SafeFile.h"
 
@@ -15,52 +16,84 @@ constexpr std::size_t kFlushSize = 1 << 20;
 
 using Flush = std::function<bool(std::string_view bytes)>;
 
-bool WriteRows(const DrillDocument& doc, Dialect dialect, const Flush& flush)
+enum class RowsWritten { Done, NeedsLineBreakHeader, Failed };
+
+// Writes every row, after the line-break header when `header` says so.
+// Without it, a lone line break on the way stops the writing: the table has
+// to start again with the header.
+RowsWritten WriteRows(const DrillDocument& doc, Dialect dialect, bool header, const Flush& flush)
 {
     std::string buffer;
     buffer.reserve(kFlushSize + (1 << 16));
+    if (header)
+        buffer += kKeepLineBreaksLine;
     DelimitedWriter writer(dialect, buffer);
     for (int i = 0; i < doc.m_nCount; ++i) {
         const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
                                         doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
                                         doc.m_pBookmark[i] ? "1" : "0"};
         writer.Row(row);
+        if (!header && writer.SawLoneLineBreak())
+            return RowsWritten::NeedsLineBreakHeader;
         if (buffer.size() >= kFlushSize) {
             if (!flush(buffer))
-                return false;
+                return RowsWritten::Failed;
             buffer.clear();
         }
     }
-    return flush(buffer);
+    return flush(buffer) ? RowsWritten::Done : RowsWritten::Failed;
+}
+
+// Only decks made outside the program hold lone line breaks, so a table is
+// written without the header first and, should one turn up, again with it.
+template <class Attempt>
+bool WriteTable(const Attempt& attempt)
+{
+    RowsWritten result = attempt(false);
+    if (result == RowsWritten::NeedsLineBreakHeader)
+        result = attempt(true);
+    return result == RowsWritten::Done;
 }
 
 bool ExportToFile(const DrillDocument& doc, Dialect dialect, const std::string& path, std::string& error)
 {
-    AtomicFile file;
-    if (file.Open(path) &&
-        WriteRows(doc, dialect, [&](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); }) &&
-        file.Commit())
-        return true;
-    error = path + ": cannot write: " + file.Error();
-    return false;
+    return WriteTable([&](bool header) {
+        AtomicFile file;
+        RowsWritten result = RowsWritten::Failed;
+        if (file.Open(path))
+            result = WriteRows(doc, dialect, header,
+                               [&](std::string_view bytes) { return file.Write(bytes.data(), bytes.size()); });
+        if (result == RowsWritten::Done && !file.Commit())
+            result = RowsWritten::Failed;
+        if (result == RowsWritten::Failed)
+            error = Printable(path) + ": cannot write: " + file.Error();
+        return result;
+    });
 }
 
+// The whole table is gathered before any of it goes out: a start again
+// cannot take back what a pipe was given.
 bool ExportToStream(const DrillDocument& doc, Dialect dialect, std::ostream& out, std::string& error)
 {
-    const bool ok = WriteRows(doc, dialect, [&](std::string_view bytes) {
-        out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        return static_cast<bool>(out);
+    std::string table;
+    WriteTable([&](bool header) {
+        table.clear();
+        return WriteRows(doc, dialect, header, [&](std::string_view bytes) {
+            table += bytes;
+            return true;
+        });
     });
-    if (!ok)
-        error = "cannot write to standard output";
-    return ok;
+    if (out.write(table.data(), static_cast<std::streamsize>(table.size())))
+        return true;
+    error = "cannot write to standard output";
+    return false;
 }
 
 bool ChooseDialect(const CommandLine& line, Dialect& dialect, std::string& error)
 {
     dialect = DialectForPath(line.Value("-o"));
     if (line.Has("--format") && !DialectFromName(line.Value("--format"), dialect)) {
-        error = "tq7deck export: unknown format \"" + line.Value("--format") + "\" (use tsv or csv)";
+        error = "tq7deck export: unknown format \"" + ShortPrintable(line.Value("--format")) + "\" (use tsv or csv)";
         return false;
     }
     return true;
@@ -89,7 +122,9 @@ const Command kExportCommand = {
     "five columns: main entry A, main entry B, support entry A, support entry B\n"
     "and the bookmark flag (0 or 1). Fields that hold the delimiter, a double\n"
     "quote or a line break are put in double quotes, with quotes doubled; line\n"
-    "breaks inside texts are kept as they are (CR LF).\n\n"
+    "breaks inside texts are written as they are stored. When a text holds a\n"
+    "line break other than CR LF, the table starts with a \"#linebreaks:kept\"\n"
+    "line, so that import gives back every byte.\n\n"
     "options:\n"
     "  --format tsv|csv  tab- or comma-separated (default: csv when FILE ends\n"
     "                    in .csv, else tsv)\n"

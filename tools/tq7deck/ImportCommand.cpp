@@ -1,5 +1,6 @@
 #include "Command.h"
 #include "InputFile.h"
+#include "Printable.h"
 #include "RowImport.h"
 
 #include "document/DeckFile.h"
@@ -40,9 +41,9 @@ bool CheckOutput(const CommandLine& line, const std::string& output, std::string
     if (output.empty())
         error = "tq7deck import: -o DECK is required; see tq7deck import --help";
     else if (!HasDeckExtension(output))
-        error = output + ": a deck's name must end in \".tq7\"";
+        error = Printable(output) + ": a deck's name must end in \".tq7\"";
     else if (!line.Has("--force") && Exists(output))
-        error = output + ": the deck exists already; add --force to replace it";
+        error = Printable(output) + ": the deck exists already; add --force to replace it";
     else
         return true;
     return false;
@@ -53,26 +54,27 @@ bool PlanJob(const CommandLine& line, ImportJob& job, std::string& error)
     job = {line.operands[0], line.Value("-o"), line.Value("--heading-a"), line.Value("--heading-b"),
            DialectForPath(line.operands[0])};
     if (line.Has("--format") && !DialectFromName(line.Value("--format"), job.dialect)) {
-        error = "tq7deck import: unknown format \"" + line.Value("--format") + "\" (use tsv or csv)";
+        error = "tq7deck import: unknown format \"" + ShortPrintable(line.Value("--format")) + "\" (use tsv or csv)";
         return false;
     }
     return CheckOutput(line, job.output, error) && CheckHeading("--heading-a", job.headingA, error) &&
            CheckHeading("--heading-b", job.headingB, error);
 }
 
-std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : input; }
+std::string InputName(const std::string& input) { return input == "-" ? "<stdin>" : Printable(input); }
 
-// Fills the editor's working list the way typing the items in would, so
-// that saving goes through the editor's own full save.
+// Fills the document with the rows as its items, which the editor's own
+// full save then writes.
 bool ReadRows(const ImportJob& job, DrillDocument& doc, TextArena& texts, Console& io)
 {
-    std::string bytes, reason;
-    if (!ReadWholeFile(job.input, bytes, reason)) {
+    InputFile input;
+    std::string reason;
+    if (!input.Read(job.input, reason)) {
         io.err << InputName(job.input) << ": cannot read: " << reason << "\n";
         return false;
     }
     ImportReport report;
-    if (!ImportRows(bytes, job.dialect, doc, texts, report)) {
+    if (!ImportRows(input.Bytes(), job.dialect, doc, texts, report)) {
         io.err << InputName(job.input) << ":" << report.error.line << ": " << report.error.message << "\n";
         return false;
     }
@@ -90,7 +92,7 @@ bool SaveDeck(const ImportJob& job, DrillDocument& doc, Console& io)
     int bWholeFile = 1;
     const DeckStatus status = SaveWholeDeck(doc, bWholeFile);
     if (!status.Ok())
-        io.err << job.output << ": " << status.message << "\n";
+        io.err << Printable(job.output) << ": " << status.message << "\n";
     return status.Ok();
 }
 
@@ -121,9 +123,10 @@ const Command kImportCommand = {
     "input. The table may start with a UTF-8 byte-order mark and with\n"
     "\"#key:value\" lines: \"#separator:tab\" (or comma, semicolon) sets the\n"
     "delimiter, \"#columns:\" names the columns (by the names above, in any\n"
-    "order), \"#tags column:N\" and the like set column N aside, and other\n"
-    "such lines are skipped. Quoted fields may hold the delimiter, doubled\n"
-    "quotes and line breaks; empty lines are skipped.\n"
+    "order), \"#tags column:N\" and the like set column N aside,\n"
+    "\"#linebreaks:kept\" keeps line breaks in fields byte for byte (else they\n"
+    "become CR LF), and other such lines are skipped. Quoted fields may hold\n"
+    "the delimiter, doubled quotes and line breaks; empty lines are skipped.\n"
     "The deck gets the settings of a new file and the whole deck as its main\n"
     "range, and is written under a temporary name and then renamed, so that\n"
     "nothing is written when anything fails.\n\n"
@@ -134,7 +137,8 @@ const Command kImportCommand = {
     "  --heading-a TEXT  the heading of side A (at most 100 bytes)\n"
     "  --heading-b TEXT  the heading of side B (at most 100 bytes)\n"
     "  --force           replace DECK when it exists\n\n"
-    "limits: at most 1,000,000 rows and 2,000 characters per text.\n",
+    "limits: at most 1,000,000 rows, and 2,000 characters and 100 lines per\n"
+    "text.\n",
     kOptions,
     1,
     RunImport,

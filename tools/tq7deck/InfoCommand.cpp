@@ -1,7 +1,6 @@
 #include "Command.h"
 #include "DeckSource.h"
-
-#include <cstdio>
+#include "Printable.h"
 
 namespace {
 
@@ -51,24 +50,6 @@ const char* DrillModeLabel(int mode)
     case 3: return " (LEARNING)";
     default: return "";
     }
-}
-
-// Control bytes would break the one-line-per-value promise; they are shown
-// as escapes instead.
-std::string Printable(std::string_view text)
-{
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\')
-            out += "\\\\";
-        else if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) {
-            char escape[8];
-            std::snprintf(escape, sizeof escape, "\\x%02x", static_cast<unsigned char>(c));
-            out += escape;
-        } else
-            out += c;
-    }
-    return out;
 }
 
 void PrintList(std::ostream& out, const char* name, const ListCursor& list)

@@ -9,46 +9,57 @@
 
 namespace {
 
+// A large table is read into large pages: far fewer page faults than the
+// read itself would take page by page.
+constexpr std::size_t kLargePagesFrom = std::size_t(4) << 20;
+constexpr std::size_t kPipeBlock = std::size_t(1) << 16;
+
 std::string Reason() { return std::strerror(errno); }
 
-bool ReadAll(int fd, std::string& bytes, std::string& error)
+} // namespace
+
+void InputFile::Grow(std::size_t size)
+{
+    ZeroArray<char> block(size, size >= kLargePagesFrom);
+    if (m_size > 0)
+        std::memcpy(block.Data(), m_block.Data(), m_size);
+    m_block.Swap(block);
+}
+
+bool InputFile::ReadAll(int fd, std::string& error)
 {
     struct stat st {};
     if (fstat(fd, &st) == 0 && S_ISDIR(st.st_mode)) {
         error = "is a directory";
         return false;
     }
-    // Straight into the string, in pieces as large as the file is known to be.
-    std::size_t size = 0;
-    bytes.resize(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : 1 << 16);
+    // Straight into the block, in pieces as large as the file is known to be.
+    Grow(S_ISREG(st.st_mode) ? static_cast<std::size_t>(st.st_size) + 1 : kPipeBlock);
     for (;;) {
-        if (size == bytes.size())
-            bytes.resize(2 * size);
-        const ssize_t n = read(fd, bytes.data() + size, bytes.size() - size);
+        if (m_size == m_block.Size())
+            Grow(2 * m_size);
+        const ssize_t n = read(fd, m_block.Data() + m_size, m_block.Size() - m_size);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0) {
-            bytes.resize(size);
             if (n < 0)
                 error = Reason();
             return n == 0;
         }
-        size += static_cast<std::size_t>(n);
+        m_size += static_cast<std::size_t>(n);
     }
 }
 
-} // namespace
-
-bool ReadWholeFile(const std::string& path, std::string& bytes, std::string& error)
+bool InputFile::Read(const std::string& path, std::string& error)
 {
     if (path == "-")
-        return ReadAll(STDIN_FILENO, bytes, error);
+        return ReadAll(STDIN_FILENO, error);
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         error = Reason();
         return false;
     }
-    const bool ok = ReadAll(fd, bytes, error);
+    const bool ok = ReadAll(fd, error);
     close(fd);
     return ok;
 }

@@ -1,6 +1,7 @@
 #include "RowImport.h"
 
 #include "ColumnMap.h"
+#include "Printable.h"
 
 #include "base/MultiByte.h"
 
@@ -47,6 +48,7 @@ private:
         int bookmark = 0;
     };
     bool AddRow(const std::vector<std::string_view>& fields, long line);
+    void StoreItem(const RowParts& parts);
     bool TakePart(RowParts& parts, ItemPart part, std::string_view text, long line);
     bool Fail(long line, std::string message);
 
@@ -84,10 +86,21 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
     for (std::size_t c = 0; c < fields.size(); ++c)
         if (!TakePart(parts, m_columns.PartOf(c), fields[c], line))
             return false;
-    ++m_report.rows;
-    m_doc.InsertItem(m_report.rows, Item{m_texts.Keep(parts.texts[0]), m_texts.Keep(parts.texts[1]),
-                                         m_texts.Keep(parts.texts[2]), m_texts.Keep(parts.texts[3]), parts.bookmark});
+    StoreItem(parts);
     return true;
+}
+
+// Straight into the stored arrays: with no journal to fold, the full save
+// writes them as they are.
+void RowImporter::StoreItem(const RowParts& parts)
+{
+    const int slot = m_report.rows++;
+    m_doc.m_pSideA[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainA)]);
+    m_doc.m_pSideB[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainB)]);
+    m_doc.m_pSideA[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportA)]);
+    m_doc.m_pSideB[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportB)]);
+    m_doc.m_pBookmark[slot] = parts.bookmark;
+    m_doc.m_nCount = m_doc.m_nEditCount = m_report.rows;
 }
 
 bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text, long line)
@@ -101,15 +114,27 @@ bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text
     }
     if (part == ItemPart::Bookmark)
         return ParseBookmark(text, parts.bookmark) ||
-               Fail(line, "the bookmark column holds \"" + std::string(text) + "\" (use 0 or 1)");
+               Fail(line, "the bookmark column holds \"" + ShortPrintable(text) + "\" (use 0 or 1)");
     const std::size_t n = CharacterCount(text);
     if (n > kMaxTextCharacters)
         return Fail(line, "a text of " + std::to_string(n) + " characters; at most 2,000 are allowed");
+    // Every line but the last takes a byte for its end, so short texts need no count.
+    const std::size_t lines = text.size() < kMaxTextLines ? 1 : TextLineCount(text);
+    if (lines > kMaxTextLines)
+        return Fail(line, "a text of " + std::to_string(lines) + " lines; at most 100 are allowed");
     parts.texts[static_cast<int>(part)] = text;
     return true;
 }
 
 } // namespace
+
+std::size_t TextLineCount(std::string_view text)
+{
+    std::size_t n = 1;
+    for (std::size_t i = 0; i < text.size(); ++i)
+        n += text[i] == '\n' || (text[i] == '\r' && (i + 1 == text.size() || text[i + 1] != '\n'));
+    return n;
+}
 
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report)
 {

@@ -9,6 +9,9 @@
 
 inline constexpr std::size_t kMaxTextCharacters = 2000;
 inline constexpr std::size_t kMaxHeadingBytes = 100;
+// The editor keeps at most 100 lines in an entry; a longer text would be cut
+// the moment it is opened there.
+inline constexpr std::size_t kMaxTextLines = 100;
 
 struct ImportReport {
     TableError error;         // set when the import failed
@@ -16,9 +19,13 @@ struct ImportReport {
     int rows = 0;
 };
 
-// Reads the table in `bytes` and appends one item per row to the editor's
-// working list of `doc` (which must be freshly reset), its texts kept in
-// `texts`, which must outlive the document. Stops at the first fault: an
-// unreadable row, a text over 2,000 characters, a bookmark flag other than 0
+// The lines of a text; a line ends at LF, CR LF or a lone CR.
+std::size_t TextLineCount(std::string_view text);
+
+// Reads the table in `bytes` and makes one item per row the stored items of
+// `doc` (which must be freshly reset, its journal empty), and so the editor's
+// working list; the texts are kept in `texts`, which must outlive the
+// document. Stops at the first fault: an
+// unreadable row, a text over 2,000 characters or 100 lines, a bookmark flag other than 0
 // or 1, or more rows than a deck holds.
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report);

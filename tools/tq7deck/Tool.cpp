@@ -1,5 +1,7 @@
 #include "Tool.h"
 
+#include "Printable.h"
+
 #include <array>
 
 namespace {
@@ -61,6 +63,6 @@ int RunTool(const std::vector<std::string>& args, Console& io)
     }
     const Command* command = FindCommand(args[0]);
     if (!command)
-        return Refuse(io, "tq7deck", "unknown command \"" + args[0] + "\"", "tq7deck");
+        return Refuse(io, "tq7deck", "unknown command \"" + ShortPrintable(args[0]) + "\"", "tq7deck");
     return RunCommand(*command, args, io);
 }

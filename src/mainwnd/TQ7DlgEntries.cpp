@@ -1,0 +1,146 @@
+#include "mainwnd/TQ7Dlg.h"
+
+#include "mainwnd/PositionField.h"
+#include "res/Resource.h"
+
+#include <cstring>
+
+namespace {
+
+int FlagBitOf(int id)
+{
+    for (int i = 0; i < 6; ++i)
+        if (kEntryBoxIds[i] == id)
+            return i;
+    return -1;
+}
+
+}  // namespace
+
+// The entry font has fixed whole-pixel advances, so each character is
+// measured once and a line's extent is the sum of its characters'.
+int CTQ7Dlg::EntryCharWidth(std::string_view ch)
+{
+    std::uint32_t key = 0;
+    std::memcpy(&key, ch.data(), ch.size() < sizeof key ? ch.size() : sizeof key);
+    const auto it = m_entryCharWidths.find(key);
+    if (it != m_entryCharWidths.end())
+        return it->second;
+    if (!m_dcMeasure.Image()) {
+        m_dcMeasure.CreateCompatibleDC(1, 1);
+        m_dcMeasure.SelectObject(&m_font);
+    }
+    const int width = m_dcMeasure.GetTextExtent(std::string(ch)).cx;
+    m_entryCharWidths.emplace(key, width);
+    return width;
+}
+
+// A box keeps at most a hundred lines: the rest is cut off in the control.
+void CTQ7Dlg::KeepHundredLines(int id)
+{
+    CABEdit& edit = EntryEdit(id);
+    const std::string text = edit.GetWindowText();
+    const std::size_t kept = EntryTextKept(text);
+    if (kept == text.size())
+        return;
+    EditText(id) = text.substr(0, kept);
+    edit.SetWindowText(EditText(id));
+}
+
+void CTQ7Dlg::LayoutEntryBoxes(unsigned flags)
+{
+    EntryTexts in;
+    std::array<std::string, 6> texts;
+    for (int i = 0; i < 6; ++i) {
+        CABEdit& edit = EntryEdit(kEntryBoxIds[i]);
+        edit.ModifyStyle(ES_CENTER, 0);
+        if (!(flags & (1u << i)))
+            continue;
+        KeepHundredLines(kEntryBoxIds[i]);
+        texts[i] = edit.GetWindowText();
+        in.texts[i] = texts[i];
+    }
+    const int focused = FocusedControl();
+    if (FlagBitOf(focused) >= 0 && !EntryEdit(focused).IsReadOnly() && !IsIconic())
+        in.nFocused = focused;
+    const auto width = [this](std::string_view ch) { return EntryCharWidth(ch); };
+    const std::array<BoxPlace, 6> places = ::LayoutEntryBoxes(ViewOf(*this), flags, in, width);
+    for (int i = 0; i < 6; ++i)
+        if (places[i].bPlaced)
+            PlaceEntryBox(kEntryBoxIds[i], places[i]);
+}
+
+void CTQ7Dlg::PlaceEntryBox(int id, const BoxPlace& place)
+{
+    CABEdit& edit = EntryEdit(id);
+    if (place.bHidden) {
+        edit.MoveWindow(CRect{});
+        return;
+    }
+    const CRect& plate = place.rcPlate;
+    DrawBitmapAt(place.nPlate, plate.left, plate.top, plate.Width(), plate.Height(), false);
+    CRect rc = place.rc;
+    rc.OffsetRect(kPanelOrigin.x, kPanelOrigin.y);
+    edit.MoveWindow(rc);
+    if (place.bCentre)
+        edit.ModifyStyle(0, ES_CENTER);
+    edit.Invalidate();
+}
+
+void CTQ7Dlg::OnEditChange(int nID)
+{
+    if (nID == kPositionField) {
+        JumpToTypedNumber();
+        return;
+    }
+    const int bit = FlagBitOf(nID);
+    if (bit < 0)
+        return;
+    PullTexts();
+    LayoutEntryBoxes(1u << bit);
+    // After the layout, which may have cut the text to a hundred lines.
+    m_strTyped[bit % 3] = EditText(nID);
+}
+
+void CTQ7Dlg::OnEditSetFocus(int nID)
+{
+    if (nID == kPositionField) {
+        if (m_doc.m_set.m_bSolid)
+            m_editPosition.HideCaret();
+        return;
+    }
+    if (FlagBitOf(nID) >= 0)
+        LayoutEntryBoxes(kAllEntryBoxes);
+}
+
+// The user typed into the position field: jump to that item, in selection
+// mode; a number beyond the list gives the field its old number back.
+void CTQ7Dlg::JumpToTypedNumber()
+{
+    if (m_doc.m_strPath.empty())
+        return;
+    PullTexts();
+    // Leaving the search display repaints the field; the typed text stays.
+    const std::string text = m_strText1014;
+    if (m_doc.m_bSearchList)
+        ExitSearch();
+    m_doc.m_set.m_bSelectionMode = 1;
+    const TypedNumber typed = ParseTypedNumber(text);
+    m_strText1014 = typed.strText;
+    PushTexts();
+    const int n = typed.nValue;
+    if (n > 0 && n <= *m_pActiveCount) {
+        if (PageComplete())
+            m_doc.Step(1, 0);
+        *m_pSel = JumpTarget(n, m_doc.m_set.m_nPageSize, *m_pActiveCount);
+        TrackRangeSlider(0, 0, 0);
+        Refresh(kSelectionMode, 0);
+        return;
+    }
+    if (m_strText1014.empty())
+        return;
+    m_strText1014 = std::to_string(*m_pSel);
+    m_editPosition.SetWindowText(m_strText1014);
+    m_editPosition.SetSel(0, -1);
+    m_editPosition.SetSel(-1, 0);
+}
