@@ -27,11 +27,22 @@ namespace {
 constexpr int kSizes[] = {10000, 1000000};
 constexpr int kRows = 1000000;
 
-std::string TablePath(int rows) { return "/tmp/tq7deck-bench-" + std::to_string(rows) + ".tsv"; }
-std::string DeckPath(int rows) { return "/tmp/tq7deck-bench-" + std::to_string(rows) + ".tq7"; }
-const std::string kImported = "/tmp/tq7deck-bench-imported.tq7";
-const std::string kExported = "/tmp/tq7deck-bench-exported.tsv";
-const std::string kPlain = "/tmp/tq7deck-bench-plain.bin";
+// A folder of this run's own, so that runs side by side do not share files.
+const std::string& BenchDir()
+{
+    static const std::string dir = [] {
+        std::string pattern = "/tmp/tq7deck-bench-XXXXXX";
+        return std::string(mkdtemp(pattern.data()));
+    }();
+    return dir;
+}
+
+std::string BenchFile(const std::string& name) { return BenchDir() + "/" + name; }
+std::string TablePath(int rows) { return BenchFile(std::to_string(rows) + ".tsv"); }
+std::string DeckPath(int rows) { return BenchFile(std::to_string(rows) + ".tq7"); }
+const std::string kImported = BenchFile("imported.tq7");
+const std::string kExported = BenchFile("exported.tsv");
+const std::string kPlain = BenchFile("plain.bin");
 
 // Supports on every fourth row; every hundredth support holds a line break
 // and so goes in quotes.
@@ -201,5 +212,10 @@ int main(int argc, char** argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    for (const int rows : kSizes) {
+        unlink(TablePath(rows).c_str());
+        unlink(DeckPath(rows).c_str());
+    }
+    rmdir(BenchDir().c_str());
     return EXIT_SUCCESS;
 }

@@ -79,6 +79,7 @@ TEST(EditorSession, ANewDeckTypedInTheEditorIsTheDeckTheMainWindowDrills)
     ScopedMenuHook menus(&AnswerMenu);
     ScopedMessageBoxHook boxes(IDCANCEL);
     TestMainDlg dlg;
+    dlg.m_bRunEditor = true;
     RunMainWindow(dlg, [&] {
         RunLater(0, [] {
             if (auto* pEditor = dynamic_cast<CEditDlg*>(CDialog::ActiveModal()))
@@ -153,6 +154,7 @@ TEST(EditorSession, TheEndOfTheSessionKeepsANewDeckForTheNextStart)
     ScopedDataHome data;
     ScopedMessageBoxHook boxes(IDCANCEL);
     TestMainDlg dlg;
+    dlg.m_bRunEditor = true;
     RunMainWindow(dlg, [&] {
         RunLater(0, [&dlg] {
             if (auto* pEditor = dynamic_cast<CEditDlg*>(CDialog::ActiveModal())) {

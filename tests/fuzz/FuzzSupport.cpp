@@ -3,7 +3,9 @@
 #include "document/DeckFile.h"
 #include "document/DeckLayout.h"
 
+#include <signal.h>
 #include <stdlib.h>
+#include <sys/resource.h>
 
 #include <cstdio>
 #include <filesystem>
@@ -11,9 +13,21 @@
 
 namespace {
 
+// The harnesses' files are small; a write that runs away fails instead of
+// filling the disk (or the memory behind /dev/shm).
+constexpr rlim_t kMaxFileBytes = rlim_t(64) << 20;
+
+void LimitFileSize()
+{
+    signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{kMaxFileBytes, kMaxFileBytes};
+    setrlimit(RLIMIT_FSIZE, &limit);
+}
+
 // Memory-backed when the system has it: the harnesses write a file per run.
 std::filesystem::path MakeScratchDir()
 {
+    LimitFileSize();
     const std::filesystem::path shm = "/dev/shm";
     std::error_code ec;
     const std::filesystem::path base = std::filesystem::is_directory(shm, ec) ? shm : std::filesystem::temp_directory_path();

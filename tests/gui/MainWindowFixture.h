@@ -21,7 +21,8 @@ public:
     void RunEditor(int newFile) override
     {
         m_editorRuns.push_back({newFile, m_bBusy, m_bEditorOpen, GetWindowText(), m_doc.m_strPath});
-        CTQ7Dlg::RunEditor(newFile);
+        if (m_bRunEditor)
+            CTQ7Dlg::RunEditor(newFile);
     }
 
     struct EditorRun {
@@ -30,6 +31,9 @@ public:
     };
     std::vector<int> m_timers;
     std::vector<EditorRun> m_editorRuns;
+    // The real editor runs only for tests that answer it; the others only
+    // see that it was asked for.
+    bool m_bRunEditor = false;
 };
 
 // Runs the main window modally, with `body` inside its loop; the window
