@@ -149,6 +149,9 @@ e2e_begin() {
   # UTF-8 whatever the caller's locale: xdotool reads the typed text by it.
   export LC_ALL=C.UTF-8
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  # Pixels are compared one for one: no scaling or theme from the caller.
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+    QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
   trap e2e_on_exit EXIT
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
   if [[ -n ${E2E_DISPLAY:-} ]]; then export DISPLAY=$E2E_DISPLAY; else e2e_start_display; fi
