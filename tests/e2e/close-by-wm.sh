@@ -6,23 +6,20 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
-e2e_deck deck.tq7 English 日本語 <<'TSV'
-apple	りんご
-book	本
-TSV
+e2e_numbered_deck deck.tq7 9
 "$TQ7DECK" export deck.tq7 -o items-before.tsv
 
-close_by_wm() { e2e_key alt+F4; }
 end_session() { kill -TERM "$TQ7_PID"; }
 
-for ending in close_by_wm end_session; do
-  touch -d '2001-01-01 00:00 UTC' deck.tq7
+# Each run steps one page (Page Down) before it ends.
+for run in "e2e_close_by_wm 4" "end_session 7"; do
+  read -r ending position <<<"$run"
   e2e_start_tq7 deck.tq7
   e2e_window "deck.tq7 - TQ7"
+  e2e_key Next
   "$ending"
   e2e_expect_exit "$TQ7_PID" 0
-  (($(stat -c %Y deck.tq7) > $(date -d '2001-01-02' +%s))) || e2e_fail "$ending did not write the deck"
-  e2e_expect_eq "check" "$("$TQ7DECK" check deck.tq7)" ok
+  e2e_expect_eq "position after $ending" "$(e2e_info deck.tq7 m_main.nPos)" "$position"
   "$TQ7DECK" export deck.tq7 | cmp -s - items-before.tsv || e2e_fail "$ending changed the items"
 done
 e2e_pass

@@ -19,7 +19,9 @@ refused_at_startup() {  # DECK
   e2e_window "TQ7"
   e2e_geometry
   e2e_expect_eq "$1: client size" "${CLIENT_W}x$CLIENT_H" 773x255
-  e2e_key alt+F4
+  # The mode button's face of a window without a deck.
+  e2e_expect_bitmap IDB_MODE_LIST 590 186
+  e2e_close_by_wm
   e2e_expect_exit "$TQ7_PID" 0
   cmp -s "$1" pristine || e2e_fail "$1 was written"
 }

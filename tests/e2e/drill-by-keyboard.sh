@@ -41,7 +41,7 @@ e2e_expect_bitmap IDB_ACTION_NEXT 0 207
 
 e2e_key Return
 e2e_expect_bitmap IDB_ACTION_CHECK 0 207
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 e2e_expect_eq "drill mode" "$(e2e_info deck.tq7 m_nDrillMode)" "2 (TEST)"
 e2e_expect_eq "position" "$(e2e_info deck.tq7 m_main.nPos)" 4

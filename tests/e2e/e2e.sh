@@ -146,7 +146,12 @@ e2e_begin() {
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT/home" && mkdir -m 700 "$E2E_OUT/runtime"
   export XDG_RUNTIME_DIR=$E2E_OUT/runtime HOME=$E2E_OUT/home QT_QPA_PLATFORM=xcb
+  # UTF-8 whatever the caller's locale: xdotool reads the typed text by it.
+  export LC_ALL=C.UTF-8
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
+  # Pixels are compared one for one: no scaling or theme from the caller.
+  unset QT_SCALE_FACTOR QT_SCREEN_SCALE_FACTORS QT_AUTO_SCREEN_SCALE_FACTOR QT_ENABLE_HIGHDPI_SCALING \
+    QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
   trap e2e_on_exit EXIT
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
   if [[ -n ${E2E_DISPLAY:-} ]]; then export DISPLAY=$E2E_DISPLAY; else e2e_start_display; fi
@@ -280,6 +285,17 @@ e2e_menu_first_item() {
   e2e_pause
 }
 
+# Closes window WIN through the window manager: Alt+F4 in openbox. Right
+# after a click on the window, openbox now and then drops the key (the
+# program never sees it); a user would press it again, and so does this,
+# once, saying so.
+e2e_close_by_wm() {
+  e2e_key alt+F4
+  e2e_wait_for 2 e2e_unmapped "$WIN" && return
+  e2e_log "the window manager dropped Alt+F4; pressing it again"
+  e2e_key alt+F4
+}
+
 # Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
 e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
 
@@ -289,7 +305,7 @@ e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
 # reads the new layout when told of the change, may read it after xdotool
 # has taken it back, and so lose the character.
 e2e_type() {
-  local LC_ALL=C.UTF-8 i c added=0
+  local i c added=0
   for ((i = 0; i < ${#1}; i++)); do
     c=${1:i:1}
     [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue

@@ -26,7 +26,7 @@ e2e_window "words.tq7 - TQ7 [edit]"
 e2e_key Escape
 e2e_window "words.tq7 - TQ7"
 e2e_key Return
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 
 printf 'apple\tりんご\t\t\t0\nbook\t本\t\t\t0\ncat\t猫\t\t\t0\ndog\t犬\t\t\t0\n' >expected.tsv

@@ -20,7 +20,7 @@ e2e_move $next_x $next_y
 e2e_release $next_x $next_y
 e2e_park
 
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 e2e_expect_eq "position" "$(e2e_info deck.tq7 m_main.nPos)" 4
 e2e_pass

@@ -10,12 +10,12 @@ e2e_start_tq7 deck.tq7
 e2e_window "deck.tq7 - TQ7"
 e2e_expect_eq "solid before" "$(e2e_info deck.tq7 m_bSolid)" 0
 
-e2e_click 300 100 3
+e2e_click 140 30 3  # the text area, clear of the entry boxes
 e2e_menu
 e2e_menu_first_item
 e2e_expect_bitmap not IDB_NEXT 68 0
 
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 e2e_expect_eq "solid after" "$(e2e_info deck.tq7 m_bSolid)" 1
 e2e_pass

@@ -29,7 +29,7 @@ WIN=$main
 e2e_wait_for 5 e2e_is_active "$WIN" || e2e_fail "the main window did not get the focus back"
 e2e_shot hits
 e2e_key alt+j
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 e2e_expect_eq "bookmarks" "$("$TQ7DECK" export deck.tq7 | cut -f5 | tr -d '\n')" 00100
 e2e_pass

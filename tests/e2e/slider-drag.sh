@@ -15,7 +15,7 @@ e2e_drag 261 $bar_y 600
 e2e_move 300 100
 e2e_expect_bitmap IDB_THUMB 570 186
 
-e2e_key alt+F4
+e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
 # 30 items in pages of three: the last full page starts at item 28.
 e2e_expect_eq "position" "$(e2e_info deck.tq7 m_main.nPos)" 28

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Start-up: the deck's caption and the client size on a real window manager;
-# a second start ends at once with 0 and leaves the first one running.
+# Start-up: the deck's caption, the client size and the skin on a real
+# window manager; a second start ends at once with 0 and leaves the first
+# one running.
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
@@ -16,6 +17,7 @@ e2e_geometry
 e2e_expect_eq "client size" "${CLIENT_W}x$CLIENT_H" 773x255
 e2e_expect_bitmap IDB_PREV 14 0
 e2e_expect_bitmap IDB_NEXT 68 0
+e2e_expect_bitmap IDB_MODE_LIST_BLUE 590 186
 
 e2e_start_tq7 deck.tq7
 e2e_expect_exit "$TQ7_PID" 0
