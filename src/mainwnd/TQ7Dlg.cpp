@@ -17,8 +17,6 @@ constexpr int kEntryLimit = 2000;
 constexpr CRect kPositionFieldRect{207, 194, 254, 206};  // client coordinates
 // The face asked for: "MS " and the four katakana of Gothic.
 constexpr const char* kEntryFace = "MS ゴシック";
-// The editor while it runs over the main window, for the end of the session.
-CEditDlg* g_pRunningEditor = nullptr;
 
 }  // namespace
 
@@ -119,6 +117,11 @@ void CTQ7Dlg::SaveAndRelease()
     PrepareSave();
     SaveState();
     m_doc.ReleaseArrays();
+    // Events still queued before the window closes must find no deck and
+    // no page that would read the released arrays.
+    m_doc.m_strPath.clear();
+    m_doc.m_nCount = 0;
+    m_nShown = 0;
 }
 
 void CTQ7Dlg::Exit()
@@ -137,7 +140,7 @@ bool CTQ7Dlg::OnQueryEndSession()
 {
     // The editor, while it is up, keeps what was typed before the drill
     // state is written.
-    if (g_pRunningEditor && !g_pRunningEditor->OnQueryEndSession())
+    if (m_pEditor && !m_pEditor->OnQueryEndSession())
         return false;
     m_bSessionEnding = 1;
     KillTimer(kTimerAutoPlay);
@@ -239,7 +242,7 @@ int CTQ7Dlg::RunSearchWindow(SearchRequest& request)
 void CTQ7Dlg::RunEditor(int newFile)
 {
     CEditDlg dlg(&m_doc, this, newFile);
-    g_pRunningEditor = &dlg;
+    m_pEditor = &dlg;
     dlg.DoModal();
-    g_pRunningEditor = nullptr;
+    m_pEditor = nullptr;
 }

@@ -19,6 +19,8 @@
 #include <string_view>
 #include <unordered_map>
 
+class CEditDlg;
+
 // The main window: the drill's window on the platform layer. It turns window
 // events into engine operations, carries out the engine's requests (texts,
 // focus, timers, painting) and owns the ways a deck comes and goes.
@@ -177,6 +179,7 @@ private:
     CDC m_dcLoadSkin;                // the skin under the loading strip
     std::string m_strLoadError;      // why the last LoadFile refused its deck
     int m_bSessionEnding = 0;        // no message box may wait now
+    CEditDlg* m_pEditor = nullptr;   // the editor while it runs, for the session's end
     CDC m_dcMeasure;                 // the entry font, for wrap predictions
     std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
 };
