@@ -141,7 +141,6 @@ private:
 
     // Hover.
     int LitRegion(CPoint pt) const;
-    void HoldCaptureWhileLit(int nLit);
 
     // Mouse.
     void OnPress(CPoint pt);

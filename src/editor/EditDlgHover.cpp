@@ -26,7 +26,8 @@ void CEditDlg::UpdateHover(CPoint pt, bool bClearAll)
         }
         DrawSettingFrames(dc);
     }
-    HoldCaptureWhileLit(nLit);
+    if (!m_bModal)
+        KeepCaptureWhileLit(nLit != 0, m_bCaptureReleased);
 }
 
 // The first region in hover order that is pressed, or under the pointer
@@ -60,16 +61,3 @@ void CEditDlg::DrawSettingFrames(CDC& dc)
         frame(m_rcAssistBButton);
 }
 
-void CEditDlg::HoldCaptureWhileLit(int nLit)
-{
-    if (m_bModal)
-        return;
-    if (nLit) {
-        if (!HasCapture())
-            SetCapture();
-        m_bCaptureReleased = 0;
-    } else if (!m_bCaptureReleased) {
-        ReleaseCapture();
-        m_bCaptureReleased = 1;
-    }
-}

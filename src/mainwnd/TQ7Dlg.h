@@ -166,7 +166,6 @@ private:
     // Hover: a region's face straight to the screen.
     void DrawHoverFace(const CRect& rc, const Face& face);
     void RestoreHover(const DrillView& v, int bits);
-    void HoldCaptureWhileLit();
     // Entry boxes and the position field.
     void KeepHundredLines(int id);
     int EntryCharWidth(std::string_view ch);

@@ -78,7 +78,8 @@ void CTQ7Dlg::UpdateHover(int x, int y, bool bRestoreAll)
     if (m_doc.m_bSearchList)
         DrawFrameAt(m_rcSearchButton.left, m_rcSearchButton.top, m_rcSearchButton.Width() + 1,
                     m_rcSearchButton.Height());
-    HoldCaptureWhileLit();
+    if (!m_bBusy)
+        KeepCaptureWhileLit(m_nHoverDrawn != 0, m_bCaptureReleased);
 }
 
 // Every lit region in `bits` gets its normal face back, where its face can
@@ -93,21 +94,6 @@ void CTQ7Dlg::RestoreHover(const DrillView& v, int bits)
             continue;
         DrawHoverFace(pRegion->rect(*this), pRegion->face(v, false));
         m_nHoverDrawn &= ~static_cast<int>(bit);
-    }
-}
-
-// The capture lets the window see the pointer leave a lit region.
-void CTQ7Dlg::HoldCaptureWhileLit()
-{
-    if (m_bBusy)
-        return;
-    if (m_nHoverDrawn != 0) {
-        if (!HasCapture())
-            SetCapture();
-        m_bCaptureReleased = 0;
-    } else if (!m_bCaptureReleased) {
-        ReleaseCapture();
-        m_bCaptureReleased = 1;
     }
 }
 

@@ -281,6 +281,18 @@ bool CDialog::HasCapture() const
     return Widget() && QWidget::mouseGrabber() == Widget();
 }
 
+void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
+{
+    if (bLit) {
+        if (!HasCapture())
+            SetCapture();
+        bCaptureReleased = 0;
+    } else if (!bCaptureReleased) {
+        ReleaseCapture();
+        bCaptureReleased = 1;
+    }
+}
+
 CPoint CDialog::GetCursorPos() const
 {
     return m_ptCursor;

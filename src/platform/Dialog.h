@@ -59,6 +59,9 @@ public:
     void SetCapture();
     void ReleaseCapture();
     bool HasCapture() const;
+    // Holds the capture while some region shows its hover image, so the
+    // window sees the pointer leave; releases it once when none does.
+    void KeepCaptureWhileLit(bool bLit, int& bCaptureReleased);
     // The pointer position of the last mouse event, in client coordinates.
     CPoint GetCursorPos() const;
 
