@@ -21,11 +21,6 @@ using namespace PlatformTesting;
 
 CTQ7Dlg* g_pDlg = nullptr;
 
-void QueueMenuDismissal()
-{
-    RunLater(0, [] { DismissPopupMenu(); });
-}
-
 CPoint ClientPoint(const CRect& rc)
 {
     return {rc.left + 2 + CTQ7Dlg::kPanelOrigin.x, rc.top + 2 + CTQ7Dlg::kPanelOrigin.y};
@@ -88,7 +83,7 @@ void BM_ShowMenu(benchmark::State& state, const CRect MainRegions::*region)
 {
     const CPoint pt = ClientPoint(g_pDlg->*region);
     for (auto _ : state) {
-        QueueMenuDismissal();
+        DismissPopupMenuSoon();
         SendMouse(*g_pDlg, Mouse::RightDown, pt, MK_RBUTTON);
         SendMouse(*g_pDlg, Mouse::RightUp, pt);
     }

@@ -236,6 +236,11 @@ void DismissPopupMenu()
         pPopup->close();
 }
 
+void DismissPopupMenuSoon()
+{
+    QTimer::singleShot(0, qApp, [] { DismissPopupMenu(); });
+}
+
 void RunLater(int ms, std::function<void()> action)
 {
     // Activation comes from the window system a little later than the show;

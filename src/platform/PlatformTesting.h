@@ -39,6 +39,9 @@ void CloseWindow(CDialog& dialog);
 
 // Closes the popup menu that is open, as a click elsewhere does.
 void DismissPopupMenu();
+// The same from the event loop, as soon as it runs: for a menu about to
+// open, with no wait for a window to become active.
+void DismissPopupMenuSoon();
 // Runs `action` from the event loop after `ms` milliseconds, e.g. while a
 // modal window runs, once the innermost modal window is active.
 void RunLater(int ms, std::function<void()> action);
