@@ -381,17 +381,27 @@ void CDialog::RunSystemMenu()
 
 namespace {
 
-// The program icon drawn at every desktop size, so that the title bar and
-// the task switcher show it sharp at any scale.
-QIcon ProgramIcon()
+// Title bars and task switchers ask for icons up to this size; larger ones
+// come from the installed icon theme. Drawing them costs time at start-up
+// (the 256-pixel icon alone takes over 30 ms).
+constexpr int kLargestWindowIcon = 64;
+
+// The program icon drawn at every window-icon size, so that the title bar
+// and the task switcher show it sharp at any scale; drawn once per run.
+const QIcon& ProgramIcon()
 {
-    QIcon icon;
-    for (int size : kIconSizes) {
-        Bitmap art;
-        RenderIcon(IconKind::Program, size, art);
-        const QImage image(reinterpret_cast<const uchar*>(art.pixels.data()), size, size, QImage::Format_ARGB32);
-        icon.addPixmap(QPixmap::fromImage(image.copy()));
-    }
+    static const QIcon icon = [] {
+        QIcon drawn;
+        for (int size : kIconSizes) {
+            if (size > kLargestWindowIcon)
+                break;
+            Bitmap art;
+            RenderIcon(IconKind::Program, size, art);
+            const QImage image(reinterpret_cast<const uchar*>(art.pixels.data()), size, size, QImage::Format_ARGB32);
+            drawn.addPixmap(QPixmap::fromImage(image.copy()));
+        }
+        return drawn;
+    }();
     return icon;
 }
 
