@@ -26,46 +26,67 @@ struct Box
 
 using Inside = std::function<bool(double x, double y)>;
 
+// A convex shape: where it lies and which points it holds.
+struct Shape
+{
+    Box bounds;
+    Inside inside;
+};
+
 std::uint32_t WithAlpha(std::uint32_t colour, double coverage)
 {
     return (colour & 0x00FFFFFFu) | (static_cast<std::uint32_t>(std::lround(coverage * 255.0)) << 24);
 }
 
-// Lays `colour` over the canvas wherever `inside` holds, by the part of each
-// pixel it covers (4 x 4 samples).
-void FillShape(Canvas& c, const Inside& inside, std::uint32_t colour)
+// How many of the 4 x 4 samples of pixel (x, y) the shape holds. The shape
+// is convex, so when the four outermost samples lie in it, all of them do.
+int Hits(const Inside& inside, int x, int y)
+{
+    const auto at = [&](int s) { return inside(x + (s % 4 + 0.5) / 4, y + (s / 4 + 0.5) / 4) ? 1 : 0; };
+    if (at(0) + at(3) + at(12) + at(15) == 4)
+        return 16;
+    int hits = 0;
+    for (int s = 0; s < 16; ++s)
+        hits += at(s);
+    return hits;
+}
+
+// Lays `colour` over the canvas wherever the shape lies, by the part of each
+// pixel it covers.
+void FillShape(Canvas& c, const Shape& shape, std::uint32_t colour)
 {
     Bitmap layer;
     Canvas l(layer, c.Width(), c.Height(), 0);
-    for (int y = 0; y < c.Height(); ++y) {
-        for (int x = 0; x < c.Width(); ++x) {
-            int hits = 0;
-            for (int s = 0; s < 16; ++s)
-                hits += inside(x + (s % 4 + 0.5) / 4, y + (s / 4 + 0.5) / 4) ? 1 : 0;
-            if (hits > 0)
+    const int x0 = std::max(0, static_cast<int>(std::floor(shape.bounds.x0)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(shape.bounds.y0)));
+    const int x1 = std::min(c.Width(), static_cast<int>(std::ceil(shape.bounds.x1)));
+    const int y1 = std::min(c.Height(), static_cast<int>(std::ceil(shape.bounds.y1)));
+    for (int y = y0; y < y1; ++y) {
+        for (int x = x0; x < x1; ++x) {
+            if (const int hits = Hits(shape.inside, x, y); hits > 0)
                 l.Plot(x, y, WithAlpha(colour, hits / 16.0));
         }
     }
     c.Compose(layer, 0, 0);
 }
 
-Inside RoundedBox(Box b, double r)
+Shape RoundedBox(Box b, double r)
 {
-    return [b, r](double x, double y) {
+    return {b, [b, r](double x, double y) {
         if (x < b.x0 || x >= b.x1 || y < b.y0 || y >= b.y1)
             return false;
         const double dx = std::max({b.x0 + r - x, x - (b.x1 - r), 0.0});
         const double dy = std::max({b.y0 + r - y, y - (b.y1 - r), 0.0});
         return dx * dx + dy * dy <= r * r;
-    };
+    }};
 }
 
 // A page whose top-right corner is folded down by `fold`.
-Inside FoldedPage(Box b, double fold)
+Shape FoldedPage(Box b, double fold)
 {
-    return [b, fold](double x, double y) {
+    return {b, [b, fold](double x, double y) {
         return x >= b.x0 && x < b.x1 && y >= b.y0 && y < b.y1 && (x - (b.x1 - fold)) <= (y - b.y0);
-    };
+    }};
 }
 
 // The design box at `size` pixels, its edges on whole pixels.
@@ -146,11 +167,11 @@ void DeckIcon(Canvas& c, int n)
     FillShape(c, FoldedPage(page, fold), kBlueEdge);
     FillShape(c, FoldedPage(page.Inset(edge), fold - edge * 0.4), kWhite);
     const Box flap{page.x1 - fold, page.y0, page.x1, page.y0 + fold};
-    FillShape(c, [flap](double x, double y) { return x >= flap.x0 && y < flap.y1 && x - flap.x0 <= y - flap.y0; },
+    FillShape(c, {flap, [flap](double x, double y) { return x >= flap.x0 && y < flap.y1 && x - flap.x0 <= y - flap.y0; }},
               kBlueEdge);
-    FillShape(c, [flap, edge](double x, double y) {
+    FillShape(c, {flap, [flap, edge](double x, double y) {
         return x >= flap.x0 + edge && y < flap.y1 - edge && x - flap.x0 <= y - flap.y0 - 2 * edge;
-    }, kBlueFaceHover);
+    }}, kBlueFaceHover);
     const Box card = Place(n, 7, 14, 18, 13);
     EdgedBox(c, card, 2 * f, edge, kAccent, kBlueEdge);
     LabelOrLines(c, card, edge, kWhite);

@@ -33,6 +33,12 @@ Span RoundedRowSpan(int py, int w, int h, int r)
 // One image over another, by the alpha of the one on top.
 std::uint32_t Over(std::uint32_t top, std::uint32_t below)
 {
+    // The common cases, which the blend below gives exactly: nothing on top,
+    // opaque on top, or nothing below.
+    if ((top >> 24) == 0)
+        return (below >> 24) ? below : 0;
+    if ((top >> 24) == 0xFF || (below >> 24) == 0)
+        return top;
     const double a = (top >> 24) / 255.0, b = (below >> 24) / 255.0 * (1.0 - a);
     const double alpha = a + b;
     if (alpha <= 0.0)
