@@ -55,8 +55,13 @@ CEdit* CTQ7Dlg::EditByID(int id)
     return IsEditID(id) ? &EntryEdit(id) : nullptr;
 }
 
+// The boxes come with the first deck: a window with no deck shows no text,
+// and the first text box costs the toolkit its font set-up, the largest part
+// of starting.
 void CTQ7Dlg::CreateEdits()
 {
+    if (m_editPosition.IsWindow())
+        return;
     const unsigned nEntryStyle = ES_MULTILINE | ES_AUTOVSCROLL | ES_WANTRETURN;
     for (int row = 0; row < 3; ++row) {
         m_editA[row].Create(this, kColumnA[row], nEntryStyle);
@@ -69,6 +74,7 @@ void CTQ7Dlg::CreateEdits()
             pEdit->SetFont(m_font);
         }
     }
+    m_editPosition.MoveWindow(kPositionFieldRect);
 }
 
 bool CTQ7Dlg::OnInitDialog()
@@ -85,8 +91,6 @@ bool CTQ7Dlg::OnInitDialog()
     m_bBusy = 0;
     m_bEditorOpen = 0;
     m_doc.m_search.nEnd = -1;
-    CreateEdits();
-    m_editPosition.MoveWindow(kPositionFieldRect);
     DragAcceptFiles(true);
     if (m_doc.m_strPath.empty()) {
         InitWindowState(1);
@@ -103,6 +107,8 @@ bool CTQ7Dlg::OnInitDialog()
 
 void CTQ7Dlg::InitWindowState(int reset)
 {
+    if (!reset)
+        CreateEdits();
     InitState(reset);
     SetWindowText(reset ? "TQ7" : m_doc.m_strTitle + " - TQ7");
 }
