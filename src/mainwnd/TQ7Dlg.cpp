@@ -80,6 +80,9 @@ void CTQ7Dlg::CreateEdits()
 bool CTQ7Dlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The deck named on the command line is read while the window is set up.
+    if (!m_doc.m_strPath.empty())
+        m_pStartupRead = std::make_unique<BackgroundDeckRead>(m_doc.m_strPath);
     if (const char* pAbout = LoadString(IDS_ABOUTBOX); pAbout && *pAbout) {
         GetSystemMenu()->AppendMenu(MF_SEPARATOR);
         GetSystemMenu()->AppendMenu(MF_STRING, SC_ABOUT, pAbout);
@@ -94,7 +97,11 @@ bool CTQ7Dlg::OnInitDialog()
     DragAcceptFiles(true);
     if (m_doc.m_strPath.empty()) {
         InitWindowState(1);
-    } else if (LoadFile(0, "")) {
+        return false;
+    }
+    // Meanwhile the toolkit sets up its fonts for the boxes.
+    CreateEdits();
+    if (LoadFile(0, "")) {
         InitWindowState(0);
         m_bPositionSlider = 0;
         SetTimer(kTimerStartup, 100);

@@ -2,6 +2,7 @@
 
 #include "controls/ABEdit.h"
 #include "controls/SpinPosEdit.h"
+#include "document/BackgroundDeckRead.h"
 #include "drill/DrillEngine.h"
 #include "mainwnd/DrillView.h"
 #include "mainwnd/EntryLayout.h"
@@ -15,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -123,6 +125,7 @@ private:
     CEdit* EditByID(int id);
     void CreateEdits();
     void InitWindowState(int reset);
+    DeckImagePtr ReadNewDeck(const std::string& path, DeckStatus& status);
     void LoadChosenFile(const std::string& path);
     void ShowLoadError();
     void SaveAndRelease();
@@ -175,6 +178,7 @@ private:
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
     std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013
     CSpinPosEdit m_editPosition;     // 1014
+    std::unique_ptr<BackgroundDeckRead> m_pStartupRead;  // the command line's deck, while start-up goes on
     CDC m_dcLoadSkin;                // the skin under the loading strip
     std::string m_strLoadError;      // why the last LoadFile refused its deck
     int m_bSessionEnding = 0;        // no message box may wait now

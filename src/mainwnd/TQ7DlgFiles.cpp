@@ -38,12 +38,7 @@ int CTQ7Dlg::LoadFile(int hadFile, const std::string& oldPath)
 {
     const std::string newPath = m_doc.m_strPath;
     DeckStatus status;
-    // A deck named on the command line loads before the window shows: no strip.
-    std::chrono::steady_clock::time_point lastDraw;
-    DeckImagePtr image = ReadDeck(newPath, status, [&](int i, int count) {
-        if (IsWindowVisible() && DueForRedraw(lastDraw))
-            DrawLoadProgress(i, count);
-    });
+    DeckImagePtr image = ReadNewDeck(newPath, status);
     if (image && hadFile) {
         PrepareSave();
         m_doc.m_strPath = oldPath;
@@ -66,6 +61,22 @@ int CTQ7Dlg::LoadFile(int hadFile, const std::string& oldPath)
     m_bOneByOneSaved = handOff.bOneByOneSaved;
     SetWindowText(m_doc.m_strTitle + " - TQ7");
     return 1;
+}
+
+// The deck named on the command line was read before the window showed:
+// no strip. Any other shows its progress.
+DeckImagePtr CTQ7Dlg::ReadNewDeck(const std::string& path, DeckStatus& status)
+{
+    if (m_pStartupRead) {
+        DeckImagePtr image = m_pStartupRead->Take(status);
+        m_pStartupRead.reset();
+        return image;
+    }
+    std::chrono::steady_clock::time_point lastDraw;
+    return ReadDeck(path, status, [&](int i, int count) {
+        if (IsWindowVisible() && DueForRedraw(lastDraw))
+            DrawLoadProgress(i, count);
+    });
 }
 
 void CTQ7Dlg::ShowLoadError()

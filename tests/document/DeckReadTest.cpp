@@ -2,6 +2,8 @@
 #include "TempDir.h"
 #include "TestDocument.h"
 
+#include "document/BackgroundDeckRead.h"
+
 #include <filesystem>
 #include <sys/stat.h>
 #include <vector>
@@ -257,4 +259,34 @@ TEST(DeckRead, RefusesDamagedDecksWithAReasonAndChangesNothing)
     EXPECT_EQ(Describe(*doc), before);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(data + "/broken"), {}), std::size(cases))
         << "every broken deck has its case";
+}
+
+// The read on a thread of its own gives what the plain read gives, success
+// or refusal, reports its progress while it runs, and may be dropped unread.
+TEST(DeckRead, OnAThreadOfItsOwnGivesWhatThePlainReadGives)
+{
+    TempDir dir;
+    const std::string good = DeckBuilder().Headings("A", "B").Items(20000).WriteTo(dir.Path("big.tq7"));
+    const std::string damaged = std::string(TQ7_TEST_DATA) + "/broken/truncated-texts.tq7";
+    for (const std::string& path : {good, damaged, dir.Path("missing.tq7")}) {
+        SCOPED_TRACE(path);
+        DeckStatus plainStatus, threadStatus;
+        DeckImagePtr plain = Read(path, plainStatus);
+        BackgroundDeckRead read(path);
+        DeckImagePtr image = read.Take(threadStatus);
+        EXPECT_TRUE(read.Done());
+        EXPECT_EQ(image != nullptr, plain != nullptr);
+        EXPECT_EQ(threadStatus.result, plainStatus.result);
+        EXPECT_EQ(threadStatus.message, plainStatus.message);
+        if (!image)
+            continue;
+        auto a = NewDocument(), b = NewDocument();
+        InstallDeck(*a, std::move(plain));
+        InstallDeck(*b, std::move(image));
+        EXPECT_EQ(b->m_nCount, 20000);
+        EXPECT_EQ(b->m_pSideA[2 * 19999].View(), a->m_pSideA[2 * 19999].View());
+        EXPECT_EQ(read.Count(), 20000);
+        EXPECT_GT(read.ItemsRead(), 19000);
+    }
+    BackgroundDeckRead dropped(good);
 }

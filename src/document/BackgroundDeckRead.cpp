@@ -1,0 +1,36 @@
+#include "document/BackgroundDeckRead.h"
+
+#include <new>
+
+BackgroundDeckRead::BackgroundDeckRead(std::string path)
+    : m_strPath(std::move(path)), m_thread([this] { Read(); })
+{
+}
+
+BackgroundDeckRead::~BackgroundDeckRead()
+{
+    if (m_thread.joinable())
+        m_thread.join();
+}
+
+void BackgroundDeckRead::Read()
+{
+    try {
+        m_image = ReadDeck(m_strPath, m_status, [this](int i, int count) {
+            m_nCount.store(count, std::memory_order_relaxed);
+            m_nRead.store(i, std::memory_order_relaxed);
+        });
+    } catch (const std::bad_alloc&) {
+        m_image.reset();
+        m_status = {DeckResult::CannotOpen, "There is not enough memory to open this file."};
+    }
+    m_bDone.store(true, std::memory_order_release);
+}
+
+DeckImagePtr BackgroundDeckRead::Take(DeckStatus& status)
+{
+    if (m_thread.joinable())
+        m_thread.join();
+    status = m_status;
+    return std::move(m_image);
+}
