@@ -170,18 +170,18 @@ void BM_ParseTableOnly(benchmark::State& state)
 void BM_FormatRowsOnly(benchmark::State& state)
 {
     DrillDocument doc;
-    std::string error, out;
+    std::string error;
     LoadDeck(DeckPath(kRows), doc, error);
+    DelimitedWriter writer(Dialect{'\t'});
     for (auto _ : state) {
-        out.clear();
-        DelimitedWriter writer(Dialect{'\t'}, out);
+        writer.Clear();
         for (int i = 0; i < doc.m_nCount; ++i) {
             const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
                                             doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
                                             doc.m_pBookmark[i] ? "1" : "0"};
             writer.Row(row);
         }
-        benchmark::DoNotOptimize(out.data());
+        benchmark::DoNotOptimize(writer.Bytes().data());
     }
 }
 

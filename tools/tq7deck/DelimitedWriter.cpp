@@ -2,6 +2,8 @@
 
 #include "ByteScan.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 
 namespace {
@@ -21,19 +23,48 @@ bool HasLoneLineBreak(std::string_view text)
     return false;
 }
 
+// Most fields are short: up to 16 bytes go as two words that may overlap,
+// with no library call.
+template <class Word>
+void PutEnds(char* p, const char* from, std::size_t n)
+{
+    Word first, last;
+    std::memcpy(&first, from, sizeof(Word));
+    std::memcpy(&last, from + n - sizeof(Word), sizeof(Word));
+    std::memcpy(p, &first, sizeof(Word));
+    std::memcpy(p + n - sizeof(Word), &last, sizeof(Word));
+}
+
 char* Put(char* p, std::string_view text)
 {
-    if (!text.empty())
-        std::memcpy(p, text.data(), text.size());
-    return p + text.size();
+    const std::size_t n = text.size();
+    if (n > 16)
+        std::memcpy(p, text.data(), n);
+    else if (n >= 8)
+        PutEnds<std::uint64_t>(p, text.data(), n);
+    else if (n >= 4)
+        PutEnds<std::uint32_t>(p, text.data(), n);
+    else
+        for (std::size_t i = 0; i < n; ++i)
+            p[i] = text[i];
+    return p + n;
 }
 
 } // namespace
 
-DelimitedWriter::DelimitedWriter(Dialect dialect, std::string& out) : m_delimiter(dialect.delimiter), m_out(out)
+DelimitedWriter::DelimitedWriter(Dialect dialect) : m_delimiter(dialect.delimiter) {}
+
+char* DelimitedWriter::Room(std::size_t bytes)
 {
-    for (const char c : {m_delimiter, '"', '\n', '\r'})
-        m_special[static_cast<unsigned char>(c)] = true;
+    if (m_buffer.size() - m_nSize < bytes)
+        m_buffer.resize(std::max(2 * m_buffer.size(), m_nSize + bytes));
+    return m_buffer.data() + m_nSize;
+}
+
+void DelimitedWriter::Write(std::string_view bytes)
+{
+    Put(Room(bytes.size()), bytes);
+    m_nSize += bytes.size();
 }
 
 // The row is written through a pointer into room made for the worst case
@@ -43,9 +74,8 @@ void DelimitedWriter::Row(std::span<const std::string_view> fields)
     std::size_t worst = fields.size() + 1;
     for (const std::string_view f : fields)
         worst += 2 * f.size() + 2;
-    const std::size_t start = m_out.size();
-    m_out.resize(start + worst);
-    char* p = m_out.data() + start;
+    char* const start = Room(worst);
+    char* p = start;
     for (std::size_t i = 0; i < fields.size(); ++i) {
         if (i > 0)
             *p++ = m_delimiter;
@@ -55,15 +85,12 @@ void DelimitedWriter::Row(std::span<const std::string_view> fields)
         p = quote ? PutQuoted(p, fields[i]) : Put(p, fields[i]);
     }
     *p++ = '\n';
-    m_out.resize(static_cast<std::size_t>(p - m_out.data()));
+    m_nSize += static_cast<std::size_t>(p - start);
 }
 
 bool DelimitedWriter::NeedsQuotes(std::string_view text) const
 {
-    for (const char c : text)
-        if (m_special[static_cast<unsigned char>(c)])
-            return true;
-    return false;
+    return HasAnyOf(text.data(), text.size(), {m_delimiter, '"', '\n', '\r'});
 }
 
 char* DelimitedWriter::PutQuoted(char* p, std::string_view text)

@@ -23,11 +23,9 @@ enum class RowsWritten { Done, NeedsLineBreakHeader, Failed };
 // to start again with the header.
 RowsWritten WriteRows(const DrillDocument& doc, Dialect dialect, bool header, const Flush& flush)
 {
-    std::string buffer;
-    buffer.reserve(kFlushSize + (1 << 16));
+    DelimitedWriter writer(dialect);
     if (header)
-        buffer += kKeepLineBreaksLine;
-    DelimitedWriter writer(dialect, buffer);
+        writer.Write(kKeepLineBreaksLine);
     for (int i = 0; i < doc.m_nCount; ++i) {
         const std::string_view row[] = {doc.m_pSideA[2 * i].View(), doc.m_pSideB[2 * i].View(),
                                         doc.m_pSideA[2 * i + 1].View(), doc.m_pSideB[2 * i + 1].View(),
@@ -35,13 +33,13 @@ RowsWritten WriteRows(const DrillDocument& doc, Dialect dialect, bool header, co
         writer.Row(row);
         if (!header && writer.SawLoneLineBreak())
             return RowsWritten::NeedsLineBreakHeader;
-        if (buffer.size() >= kFlushSize) {
-            if (!flush(buffer))
+        if (writer.Bytes().size() >= kFlushSize) {
+            if (!flush(writer.Bytes()))
                 return RowsWritten::Failed;
-            buffer.clear();
+            writer.Clear();
         }
     }
-    return flush(buffer) ? RowsWritten::Done : RowsWritten::Failed;
+    return flush(writer.Bytes()) ? RowsWritten::Done : RowsWritten::Failed;
 }
 
 // Only decks made outside the program hold lone line breaks, so a table is

@@ -65,9 +65,8 @@ std::string InputName(const std::string& input) { return input == "-" ? "<stdin>
 
 // Fills the document with the rows as its items, which the editor's own
 // full save then writes.
-bool ReadRows(const ImportJob& job, DrillDocument& doc, TextArena& texts, Console& io)
+bool ReadRows(const ImportJob& job, InputFile& input, DrillDocument& doc, TextArena& texts, Console& io)
 {
-    InputFile input;
     std::string reason;
     if (!input.Read(job.input, reason)) {
         io.err << InputName(job.input) << ": cannot read: " << reason << "\n";
@@ -104,12 +103,14 @@ int RunImport(const CommandLine& line, Console& io)
         io.err << error << "\n";
         return kExitFailed;
     }
-    TextArena texts;  // first: the document's texts borrow from it
+    // First: the document's texts borrow from these two.
+    InputFile input;
+    TextArena texts;
     DrillDocument doc;
     doc.AllocateArrays();
     doc.Reset();
     doc.ResetEditCopy();
-    return ReadRows(job, doc, texts, io) && SaveDeck(job, doc, io) ? kExitOk : kExitFailed;
+    return ReadRows(job, input, doc, texts, io) && SaveDeck(job, doc, io) ? kExitOk : kExitFailed;
 }
 
 } // namespace

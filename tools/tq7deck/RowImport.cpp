@@ -34,8 +34,8 @@ bool ParseBookmark(std::string_view text, int& bookmark)
 
 class RowImporter {
 public:
-    RowImporter(DrillDocument& doc, TextArena& texts, ImportReport& report)
-        : m_doc(doc), m_texts(texts), m_report(report)
+    RowImporter(std::string_view table, DrillDocument& doc, TextArena& texts, ImportReport& report)
+        : m_table(table), m_doc(doc), m_texts(texts), m_report(report)
     {
     }
 
@@ -49,9 +49,11 @@ private:
     };
     bool AddRow(const std::vector<std::string_view>& fields, long line);
     void StoreItem(const RowParts& parts);
+    ByteString Text(std::string_view text);
     bool TakePart(RowParts& parts, ItemPart part, std::string_view text, long line);
     bool Fail(long line, std::string message);
 
+    std::string_view m_table;
     DrillDocument& m_doc;
     TextArena& m_texts;
     ImportReport& m_report;
@@ -95,12 +97,23 @@ bool RowImporter::AddRow(const std::vector<std::string_view>& fields, long line)
 void RowImporter::StoreItem(const RowParts& parts)
 {
     const int slot = m_report.rows++;
-    m_doc.m_pSideA[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainA)]);
-    m_doc.m_pSideB[2 * slot] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::MainB)]);
-    m_doc.m_pSideA[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportA)]);
-    m_doc.m_pSideB[2 * slot + 1] = m_texts.Keep(parts.texts[static_cast<int>(ItemPart::SupportB)]);
+    m_doc.m_pSideA[2 * slot] = Text(parts.texts[static_cast<int>(ItemPart::MainA)]);
+    m_doc.m_pSideB[2 * slot] = Text(parts.texts[static_cast<int>(ItemPart::MainB)]);
+    m_doc.m_pSideA[2 * slot + 1] = Text(parts.texts[static_cast<int>(ItemPart::SupportA)]);
+    m_doc.m_pSideB[2 * slot + 1] = Text(parts.texts[static_cast<int>(ItemPart::SupportB)]);
     m_doc.m_pBookmark[slot] = parts.bookmark;
     m_doc.m_nCount = m_doc.m_nEditCount = m_report.rows;
+}
+
+// A text that stands in the table as it is borrows the table's bytes (the
+// reader lets no NUL through); one rewritten on the way (quoted) is kept in
+// the arena.
+ByteString RowImporter::Text(std::string_view text)
+{
+    const bool inTable = text.data() >= m_table.data() && text.data() + text.size() <= m_table.data() + m_table.size();
+    if (!text.empty() && inTable && ByteString::FitsInline(text.data(), text.size()))
+        return ByteString::BorrowInline(text.data(), text.size());
+    return m_texts.Keep(text);
 }
 
 bool RowImporter::TakePart(RowParts& parts, ItemPart part, std::string_view text, long line)
@@ -139,5 +152,5 @@ std::size_t TextLineCount(std::string_view text)
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report)
 {
     DelimitedReader reader(bytes, dialect);
-    return RowImporter(doc, texts, report).Run(reader);
+    return RowImporter(bytes, doc, texts, report).Run(reader);
 }

@@ -24,8 +24,8 @@ std::size_t TextLineCount(std::string_view text);
 
 // Reads the table in `bytes` and makes one item per row the stored items of
 // `doc` (which must be freshly reset, its journal empty), and so the editor's
-// working list; the texts are kept in `texts`, which must outlive the
-// document. Stops at the first fault: an
+// working list; the texts borrow from `bytes` or are kept in `texts`, and
+// both must outlive the document. Stops at the first fault: an
 // unreadable row, a text over 2,000 characters or 100 lines, a bookmark flag other than 0
 // or 1, or more rows than a deck holds.
 bool ImportRows(std::string_view bytes, Dialect dialect, DrillDocument& doc, TextArena& texts, ImportReport& report);
