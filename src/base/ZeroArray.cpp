@@ -1,5 +1,7 @@
 #include "ZeroArray.h"
 
+#include <cstdint>
+
 #include <sys/mman.h>
 #include <unistd.h>
 
@@ -17,6 +19,20 @@ void* AllocateZeroPages(std::size_t bytes, bool largePages)
     (void)largePages;
 #endif
     return p;
+}
+
+void PrefaultZeroPages(void* p, std::size_t bytes)
+{
+#ifdef MADV_POPULATE_WRITE
+    const auto page = static_cast<std::size_t>(sysconf(_SC_PAGESIZE));
+    const auto start = reinterpret_cast<std::uintptr_t>(p) / page * page;
+    const auto end = reinterpret_cast<std::uintptr_t>(p) + bytes;
+    if (bytes > 0)
+        madvise(reinterpret_cast<void*>(start), (end - start + page - 1) / page * page, MADV_POPULATE_WRITE);
+#else
+    (void)p;
+    (void)bytes;
+#endif
 }
 
 void ReleaseZeroPages(void* p, std::size_t bytes) { munmap(p, bytes == 0 ? 1 : bytes); }

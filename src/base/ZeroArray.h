@@ -10,6 +10,10 @@
 // open. Large pages, where asked for, make filling a big array much faster.
 void* AllocateZeroPages(std::size_t bytes, bool largePages);
 void ReleaseZeroPages(void* p, std::size_t bytes);
+// Makes the pages under `bytes` bytes of such memory from `p` on present, as
+// writing would, without changing what they hold; safe while another thread
+// writes them. Where the system cannot, nothing happens.
+void PrefaultZeroPages(void* p, std::size_t bytes);
 // Gives back the memory of the whole pages from `from` on; they read as zero again.
 void ClearZeroPagesFrom(void* p, std::size_t from, std::size_t bytes);
 

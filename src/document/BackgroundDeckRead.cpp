@@ -1,16 +1,15 @@
 #include "document/BackgroundDeckRead.h"
 
 #include <new>
+#include <system_error>
 
-BackgroundDeckRead::BackgroundDeckRead(std::string path)
-    : m_strPath(std::move(path)), m_thread([this] { Read(); })
+BackgroundDeckRead::BackgroundDeckRead(std::string path) : m_strPath(std::move(path))
 {
-}
-
-BackgroundDeckRead::~BackgroundDeckRead()
-{
-    if (m_thread.joinable())
-        m_thread.join();
+    try {
+        m_thread = std::jthread([this] { Read(); });
+    } catch (const std::system_error&) {
+        // Take reads in the caller's thread.
+    }
 }
 
 void BackgroundDeckRead::Read()
@@ -31,6 +30,8 @@ DeckImagePtr BackgroundDeckRead::Take(DeckStatus& status)
 {
     if (m_thread.joinable())
         m_thread.join();
+    else if (!Done())
+        Read();
     status = m_status;
     return std::move(m_image);
 }

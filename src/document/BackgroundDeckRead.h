@@ -11,9 +11,8 @@
 // deck once Done() holds and installs it itself.
 class BackgroundDeckRead {
 public:
+    // Starts the read; where no thread can be had, Take reads.
     explicit BackgroundDeckRead(std::string path);
-    // Waits for the read to end.
-    ~BackgroundDeckRead();
     BackgroundDeckRead(const BackgroundDeckRead&) = delete;
     BackgroundDeckRead& operator=(const BackgroundDeckRead&) = delete;
 
@@ -35,5 +34,5 @@ private:
     std::atomic<int> m_nRead{0};
     std::atomic<int> m_nCount{0};
     std::atomic<bool> m_bDone{false};
-    std::thread m_thread;  // last: it starts when everything above is ready
+    std::jthread m_thread;  // last: it starts when everything above is ready, and is joined first
 };

@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -173,11 +175,32 @@ private:
         m_image->sideA.Allocate(2 * kMaxItems, large);
         m_image->sideB.Allocate(2 * kMaxItems, large);
         DeckTextReader texts(m_fd, offset, size, m_image->textBlock.Data());
-        if (!ParseTexts(texts, progress))
+        const bool parsed = large ? ParseWhilePrefaulting(texts, size, progress) : ParseTexts(texts, progress);
+        if (!parsed)
             return false;
         // The texts shrank on their way in; the rest of the block goes back.
         m_image->textBlock.ReleaseFrom(texts.Used(m_image->textBlock.Data()));
         return true;
+    }
+
+    // The kernel clears each new page on first touch; another core clears
+    // them for a large deck while this one fills them.
+    bool ParseWhilePrefaulting(DeckTextReader& texts, std::size_t size, const LoadProgress& progress)
+    {
+        DeckImage& im = *m_image;
+        const std::size_t slots = 2 * sizeof(ByteString) * static_cast<std::size_t>(m_n);
+        std::jthread prefault;
+        try {
+            prefault = std::jthread([block = im.textBlock.Data(), a = im.sideA.Slots(0), b = im.sideB.Slots(0), size,
+                                     slots] {
+                PrefaultZeroPages(a, slots);
+                PrefaultZeroPages(b, slots);
+                PrefaultZeroPages(block, size);
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the parse clears its pages itself.
+        }
+        return ParseTexts(texts, progress);
     }
 
     // The 4N texts in file order; each borrows its bytes from the block.
