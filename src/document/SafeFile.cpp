@@ -160,7 +160,24 @@ bool AtomicFile::Open(const std::string& path)
 
 bool AtomicFile::Write(const char* data, std::size_t size)
 {
-    return WriteAll(m_fd, data, size, 0, false) || Fail();
+    if (!WriteAll(m_fd, data, size, 0, false))
+        return Fail();
+    m_nWritten += size;
+    StartWriteBack();
+    return true;
+}
+
+// The disk starts on what is written while the rest is made, so the sync of
+// a large file at its commit waits only for the last piece.
+void AtomicFile::StartWriteBack()
+{
+#ifdef SYNC_FILE_RANGE_WRITE
+    if (m_nWritten - m_nWrittenBack < kWriteBackPiece)
+        return;
+    sync_file_range(m_fd, static_cast<off_t>(m_nWrittenBack), static_cast<off_t>(m_nWritten - m_nWrittenBack),
+                    SYNC_FILE_RANGE_WRITE);
+    m_nWrittenBack = m_nWritten;
+#endif
 }
 
 bool AtomicFile::Commit()

@@ -67,10 +67,15 @@ public:
 
 private:
     bool Fail();
+    void StartWriteBack();
+
+    static constexpr std::uint64_t kWriteBackPiece = std::uint64_t(8) << 20;
 
     std::string m_path;
     std::string m_tempPath;
     int m_fd = -1;
+    std::uint64_t m_nWritten = 0;
+    std::uint64_t m_nWrittenBack = 0;  // handed to the disk already
     std::string m_error;
     DeckIdentity m_committed;
 };
