@@ -15,22 +15,18 @@ BackgroundDeckRead::BackgroundDeckRead(std::string path) : m_strPath(std::move(p
 void BackgroundDeckRead::Read()
 {
     try {
-        m_image = ReadDeck(m_strPath, m_status, [this](int i, int count) {
-            m_nCount.store(count, std::memory_order_relaxed);
-            m_nRead.store(i, std::memory_order_relaxed);
-        });
+        m_image = ReadDeck(m_strPath, m_status);
     } catch (const std::bad_alloc&) {
         m_image.reset();
         m_status = {DeckResult::CannotOpen, "There is not enough memory to open this file."};
     }
-    m_bDone.store(true, std::memory_order_release);
 }
 
 DeckImagePtr BackgroundDeckRead::Take(DeckStatus& status)
 {
     if (m_thread.joinable())
         m_thread.join();
-    else if (!Done())
+    else
         Read();
     status = m_status;
     return std::move(m_image);

@@ -262,7 +262,7 @@ TEST(DeckRead, RefusesDamagedDecksWithAReasonAndChangesNothing)
 }
 
 // The read on a thread of its own gives what the plain read gives, success
-// or refusal, reports its progress while it runs, and may be dropped unread.
+// or refusal, and may be dropped unread.
 TEST(DeckRead, OnAThreadOfItsOwnGivesWhatThePlainReadGives)
 {
     TempDir dir;
@@ -274,7 +274,6 @@ TEST(DeckRead, OnAThreadOfItsOwnGivesWhatThePlainReadGives)
         DeckImagePtr plain = Read(path, plainStatus);
         BackgroundDeckRead read(path);
         DeckImagePtr image = read.Take(threadStatus);
-        EXPECT_TRUE(read.Done());
         EXPECT_EQ(image != nullptr, plain != nullptr);
         EXPECT_EQ(threadStatus.result, plainStatus.result);
         EXPECT_EQ(threadStatus.message, plainStatus.message);
@@ -285,8 +284,6 @@ TEST(DeckRead, OnAThreadOfItsOwnGivesWhatThePlainReadGives)
         InstallDeck(*b, std::move(image));
         EXPECT_EQ(b->m_nCount, 20000);
         EXPECT_EQ(b->m_pSideA[2 * 19999].View(), a->m_pSideA[2 * 19999].View());
-        EXPECT_EQ(read.Count(), 20000);
-        EXPECT_GT(read.ItemsRead(), 19000);
     }
     BackgroundDeckRead dropped(good);
 }

@@ -79,6 +79,23 @@ TEST(Startup, RefusedCommandLineDeckLeavesNoFile)
     }
 }
 
+// A window with no deck has no text boxes; the first deck brings them, with
+// its texts.
+TEST(Startup, TheFirstDeckBringsTheTextBoxes)
+{
+    TempDir dir;
+    const std::string path = WriteDeck(dir, "words.tq7", 5);
+    TestMainDlg dlg;
+    RunMainWindow(dlg, [&] {
+        EXPECT_FALSE(dlg.EntryEdit(DrillEngine::kEditA1).IsWindow());
+        EXPECT_FALSE(dlg.PositionEdit().IsWindow());
+        DropFiles(dlg, {path});
+        ASSERT_TRUE(dlg.EntryEdit(DrillEngine::kEditA1).IsWindow());
+        EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText(), "a1");
+        EXPECT_TRUE(dlg.PositionEdit().IsWindowVisible());
+    });
+}
+
 TEST(Startup, DropSavesTheOpenDeckAndOpensTheFirstDroppedFile)
 {
     TempDir dir;
