@@ -246,6 +246,7 @@ void CTQ7Dlg::PlacePositionField(int visible, int repaint)
 int CTQ7Dlg::RunSearchWindow(SearchRequest& request)
 {
     m_bBusy = 1;
+    UpdateHover(0, 0, true);
     const bool bSearched = CSearchDlg::Run(request);
     m_bBusy = 0;
     return bSearched ? 1 : 0;

@@ -122,6 +122,7 @@ void CTQ7Dlg::OpenFile()
     KillTimer(kTimerAutoPlay);
     m_bAutoPlay = 0;
     CFileDialog dialog(true, "", "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kDeckFilter, nullptr);
+    UpdateHover(0, 0, true);
     m_bBusy = 1;
     if (dialog.DoModal() == IDOK)
         LoadChosenFile(dialog.GetPathName());

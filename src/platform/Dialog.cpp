@@ -125,6 +125,7 @@ void CDialog::EndAllModal()
 
 int CDialog::DoModal()
 {
+    ReleaseCaptureForModal();
     CreateHost();
     m_bEnded = false;
     m_bRunning = true;
@@ -274,6 +275,12 @@ void CDialog::ReleaseCapture()
 {
     if (HasCapture())
         Widget()->releaseMouse();
+}
+
+void CDialog::ReleaseCaptureForModal()
+{
+    if (QWidget* pGrabber = QWidget::mouseGrabber())
+        pGrabber->releaseMouse();
 }
 
 bool CDialog::HasCapture() const

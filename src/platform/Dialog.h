@@ -62,6 +62,10 @@ public:
     // Holds the capture while some region shows its hover image, so the
     // window sees the pointer leave; releases it once when none does.
     void KeepCaptureWhileLit(bool bLit, int& bCaptureReleased);
+    // A modal window about to run takes the mouse from whichever window
+    // holds the capture: kept by the window beneath, it would swallow every
+    // click meant for the new one.
+    static void ReleaseCaptureForModal();
     // The pointer position of the last mouse event, in client coordinates.
     CPoint GetCursorPos() const;
 

@@ -70,6 +70,7 @@ std::string CFileDialog::GetFileTitle() const
 
 int CFileDialog::DoModal()
 {
+    CDialog::ReleaseCaptureForModal();
     std::optional<std::string> answer;
     if (!ScopedFileDialogHook::Answering(*this, answer)) {
         QWidget* pParent = m_pParent ? m_pParent->Widget() : nullptr;

@@ -86,6 +86,7 @@ int ShowBox(CWnd* pOwner, const std::string& text, const std::string& caption, u
 
 int MessageBox(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType)
 {
+    CDialog::ReleaseCaptureForModal();
     int nButton = IDOK;
     if (ScopedMessageBoxHook::Answering({text, caption, nType}, nButton))
         return nButton;

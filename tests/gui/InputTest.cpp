@@ -6,6 +6,8 @@
 #include "res/Resource.h"
 #include "search/SearchDlg.h"
 
+#include <optional>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -354,6 +356,57 @@ TEST(Input, UpStepsOnlyOutOfOneLineBoxes)
         dlg.EntryEdit(DrillEngine::kEditA1).SetFocus();
         PressKey(dlg, VK_UP);
         EXPECT_EQ(dlg.m_doc.m_main.nPos, 1);
+    });
+}
+
+// A click at a client point of a window other than the main one.
+void ClickIn(CDialog& window, CPoint pt)
+{
+    SendMouse(window, Mouse::Move, pt);
+    SendMouse(window, Mouse::LeftDown, pt, MK_LBUTTON);
+    SendMouse(window, Mouse::LeftUp, pt);
+}
+
+// A window opened by a click on the skin gets the clicks made in it: the
+// hold the main window took on the mouse for the press ends when the window
+// opens, not when it closes.
+TEST_F(InputFixture, WindowsOpenedByAClickGetTheClicksMadeInThem)
+{
+    Run(20, [&] {
+        dlg.m_bCloseEditorAtOnce = false;
+        int nCurrent = 0, nRow3 = -1;
+        RunLater(0, [&] {
+            auto* pEditor = dynamic_cast<CEditDlg*>(CDialog::ActiveModal());
+            ASSERT_NE(pEditor, nullptr);
+            const CPoint row3{CEditDlg::kCanvasOrigin.x + 200, CEditDlg::kCanvasOrigin.y + 62 + 18 * 2 + 9};
+            nRow3 = pEditor->m_nTop + 2;
+            ClickIn(*pEditor, row3);
+            nCurrent = pEditor->m_nCurrent;
+            CloseWindow(*pEditor);
+        });
+        Click(dlg, At(dlg.m_rcEditButton));
+        EXPECT_EQ(nCurrent, nRow3);
+
+        int bExact = -1;
+        RunLater(0, [&] {
+            auto* pSearch = dynamic_cast<CSearchDlg*>(CDialog::ActiveModal());
+            ASSERT_NE(pSearch, nullptr);
+            const CPoint origin = CSearchDlg::PanelOrigin();
+            ClickIn(*pSearch, {origin.x + pSearch->m_rcExactBox.left + 5, origin.y + pSearch->m_rcExactBox.top + 5});
+            bExact = pSearch->m_bExact;
+            PressKey(*pSearch, VK_ESCAPE);
+        });
+        Click(dlg, At(dlg.m_rcSearchButton));
+        EXPECT_EQ(bExact, 0);
+
+        bool bHeldByMain = true;
+        ScopedFileDialogHook files([&](const CFileDialog&) -> std::optional<std::string> {
+            bHeldByMain = dlg.HasCapture();
+            return std::nullopt;
+        });
+        Click(dlg, At(dlg.m_rcOpenButton));
+        ASSERT_EQ(files.Requests().size(), 1u);
+        EXPECT_FALSE(bHeldByMain);
     });
 }
 

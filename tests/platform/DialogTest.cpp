@@ -1,9 +1,14 @@
 #include "TestDialog.h"
 
 #include "platform/DC.h"
+#include "platform/FileDialog.h"
 #include "platform/Keys.h"
+#include "platform/MessageBox.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -201,6 +206,28 @@ TEST(Dialog, CaptureSendsMovesOutsideTheWindowHere)
         EXPECT_FALSE(dlg.HasCapture());
     });
     EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move -30,500"}));
+}
+
+// A window that opens another modally from a press it holds the mouse for
+// must not keep it: the new window gets the clicks.
+TEST(Dialog, EveryModalWindowTakesTheCaptureFromTheWindowBelow)
+{
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"dialog", [] { TestDialog().RunWith([] {}); }},
+        {"file dialog", [] { CFileDialog(true, "", "", 0, "", nullptr).DoModal(); }},
+        {"message box", [] { MessageBox(nullptr, "text", "TQ7", MB_OK); }},
+    };
+    ScopedFileDialogHook files(std::string{});
+    ScopedMessageBoxHook boxes;
+    for (const auto& [pWhat, run] : modals) {
+        SCOPED_TRACE(pWhat);
+        TestDialog dlg;
+        dlg.RunWith([&] {
+            dlg.SetCapture();
+            run();
+            EXPECT_FALSE(dlg.HasCapture());
+        });
+    }
 }
 
 TEST(Dialog, ClientDrawingShowsInTheBackingImage)
