@@ -62,7 +62,9 @@ DialogHost::DialogHost(CDialog* pDialog, QWidget* pParent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    setFocusPolicy(Qt::StrongFocus);
+    // A click on the drawn window leaves the keyboard focus where it is, in
+    // the control the user is typing into.
+    setFocusPolicy(Qt::NoFocus);
 }
 
 void DialogHost::paintEvent(QPaintEvent* event)

@@ -15,6 +15,14 @@
 #include <QUrl>
 #include <QWheelEvent>
 
+// Qt applies click focus only to events that come from the window system;
+// QEvent makes this class its friend so that tests can mark an event so, as
+// Qt's own test library does.
+class QSpontaneKeyEvent {
+public:
+    static void SetSpontaneous(QEvent* pEvent) { pEvent->setSpontaneous(); }
+};
+
 namespace PlatformTesting {
 namespace {
 
@@ -172,7 +180,9 @@ void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags)
         if (k != kind)
             continue;
         QMouseEvent event(what.first, local, QPointF(global), what.second, ButtonsOf(nFlags), ModifiersOf(nFlags));
-        QApplication::sendEvent(pReceiver, &event);
+        // Delivered as the window system's events are: sendEvent would clear the mark.
+        QSpontaneKeyEvent::SetSpontaneous(&event);
+        qApp->notify(pReceiver, &event);
     }
 }
 

@@ -281,6 +281,23 @@ TEST(SearchWindow, ReturnSearchesForTheFieldsTextAndEscapeCancels)
 
 // Mouse.
 
+TEST(SearchWindow, ClicksOnTheOptionsLeaveTheTypingInTheField)
+{
+    for (const CPoint pt : {kOnSideMark, kOnExactBox, kOnBookmarkBox, kOnBand}) {
+        SCOPED_TRACE(testing::Message() << pt.x << "," << pt.y);
+        SearchWindow dlg;
+        dlg.RunWith([&] {
+            PressKey(dlg, 'D');
+            dlg.Click(pt, pt);
+            PressKey(dlg, 'O');
+            PressKey(dlg, 'G');
+            EXPECT_EQ(dlg.m_editSearch.GetWindowText(), "dog");
+            PressKey(dlg, VK_RETURN);
+        });
+        EXPECT_EQ(dlg.m_strSearch, "dog");
+    }
+}
+
 TEST(SearchWindow, LeftClickActsOnlyWhereTheButtonWentDown)
 {
     struct Case {
