@@ -58,6 +58,7 @@ protected:
     void SetReadOnly(int, int) override {}
     int FocusedControl() const override { return kEditB1; }
     void FocusControl(int) override {}
+    void PlaceCaretAtEnd(int) override {}
     void PaintMain(int) override {}
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}

@@ -34,26 +34,33 @@ void DrillEngine::RevealRow(int row, int form)
     if (s.m_nDrillMode == kList && (s.m_bSupportRefA || s.m_bSupportRefB))
         return;
     m_nRowChord = 0;
+    int givenBack = 0;
     for (int r = 1; r <= m_nShown; ++r)
-        if (row == 0 || row == r)
-            ToggleRowReveal(r, form);
+        if ((row == 0 || row == r) && !ToggleRowReveal(r, form))
+            givenBack |= RowBit(r);
     PushTexts();
+    // Typing goes on after the text given back, not in front of it.
+    for (int r = 1; r <= m_nShown; ++r)
+        if (givenBack & RowBit(r))
+            PlaceCaretAtEnd(AnswerBox(r));
     if (row != 0)
         FocusRevealedRow(row);
 }
 
 // Listing only ever reveals; drilling toggles. A row shows its main entry
-// or its support entry, never both.
-void DrillEngine::ToggleRowReveal(int row, int form)
+// or its support entry, never both. True when the row now shows an entry.
+bool DrillEngine::ToggleRowReveal(int row, int form)
 {
     int& mask = form == 0 ? m_nAnswerShownRows : m_nSupportShownRows;
     int& other = form == 0 ? m_nSupportShownRows : m_nAnswerShownRows;
     mask = m_doc.m_set.m_nDrillMode == kList ? mask | RowBit(row) : mask ^ RowBit(row);
     other &= ~RowBit(row);
-    if (mask & RowBit(row))
+    if (mask & RowBit(row)) {
         ShowAnswerInRow(row, form);
-    else
-        HideAnswerInRow(row);
+        return true;
+    }
+    HideAnswerInRow(row);
+    return false;
 }
 
 // Browsing the list from the position field keeps the focus there.

@@ -205,6 +205,8 @@ protected:
     // kFocusOther for any other window.
     virtual int FocusedControl() const = 0;
     virtual void FocusControl(int id) = 0;
+    // Puts the caret of an entry box behind its last character.
+    virtual void PlaceCaretAtEnd(int id) = 0;
     virtual void PaintMain(int bRepaintOnly) = 0;
     virtual void SetTimer(int id, int ms) = 0;
     virtual void KillTimer(int id) = 0;
@@ -262,7 +264,7 @@ private:
     bool AnswerColumnIsA() const;
     int AnswerBox(int row) const;
     const ByteString& ExpectedAnswer(int row) const;
-    void ToggleRowReveal(int row, int form);
+    bool ToggleRowReveal(int row, int form);
     void FocusRevealedRow(int row);
     void ShowAnswerInRow(int row, int form);
     void HideAnswerInRow(int row);

@@ -222,6 +222,12 @@ void CTQ7Dlg::FocusControl(int id)
         pEdit->SetFocus();
 }
 
+void CTQ7Dlg::PlaceCaretAtEnd(int id)
+{
+    if (CEdit* pEdit = EditByID(id))
+        pEdit->SetCaretToEnd();
+}
+
 void CTQ7Dlg::SetTimer(int id, int ms)
 {
     CDialog::SetTimer(id, ms);

@@ -110,6 +110,7 @@ protected:
     void SetReadOnly(int id, int readOnly) override;
     int FocusedControl() const override;
     void FocusControl(int id) override;
+    void PlaceCaretAtEnd(int id) override;
     void PaintMain(int bRepaintOnly) override;
     void SetTimer(int id, int ms) override;
     void KillTimer(int id) override;

@@ -286,6 +286,16 @@ void CEdit::SetSel(int nStart, int nEnd)
     m_pImpl->pText->setTextCursor(cursor);
 }
 
+void CEdit::SetCaretToEnd()
+{
+    if (!IsWindow())
+        return;
+    if (m_pImpl->pLine)
+        m_pImpl->pLine->end(false);
+    else
+        m_pImpl->pText->moveCursor(QTextCursor::End);
+}
+
 void CEdit::GetSel(int& nStart, int& nEnd) const
 {
     nStart = nEnd = 0;

@@ -59,6 +59,8 @@ public:
     // selection and leaves the caret.
     void SetSel(int nStart, int nEnd);
     void GetSel(int& nStart, int& nEnd) const;
+    // The caret behind the last character, nothing selected.
+    void SetCaretToEnd();
     // Pastes the clipboard's text at the caret, as Ctrl+V does.
     void Paste();
     void ShowCaret();

@@ -61,10 +61,21 @@ TEST_F(TestPage, RevealTogglesInTestAndGivesBackTheTypedText)
     win.Type(E::kEditB1, "Hun");
     win.RevealRow(1, 0);
     EXPECT_EQ(win.Shown(E::kEditB1), "Hund");
+    EXPECT_TRUE(win.m_caretAtEnd.empty());
     win.RevealRow(1, 0);
     EXPECT_EQ(win.Shown(E::kEditB1), "Hun");
     EXPECT_FALSE(win.IsReadOnly(E::kEditB1));
     EXPECT_EQ(win.m_nAnswerShownRows & 1, 0);
+    EXPECT_EQ(win.m_caretAtEnd, std::vector<int>{E::kEditB1});  // typing goes on behind "Hun"
+}
+
+TEST_F(TestPage, ReopeningARowGivesBackItsTextWithTheCaretBehindIt)
+{
+    win.Type(E::kEditB2, "Kat");
+    win.RevealRow(2, 0);
+    win.ReopenRow(2);
+    EXPECT_EQ(win.Shown(E::kEditB2), "Kat");
+    EXPECT_EQ(win.m_caretAtEnd, std::vector<int>{E::kEditB2});
 }
 
 TEST_F(TestPage, SupportRevealShowsTheSupportAloneAndHidesBackToTheTypedText)

@@ -71,6 +71,7 @@ public:
     int m_focus = kFocusNone;
     int m_paints = 0;
     int m_lastPaintArg = -1;
+    std::vector<int> m_caretAtEnd;  // boxes whose caret went behind the text
     bool m_positionFieldVisible = true;
     std::vector<SearchRequest> m_searchRequests;
     std::function<int(SearchRequest&)> m_searchAnswer;
@@ -89,6 +90,7 @@ protected:
     void SetReadOnly(int id, int readOnly) override { m_readOnly[id] = readOnly != 0; }
     int FocusedControl() const override { return m_focus; }
     void FocusControl(int id) override { m_focus = id; }
+    void PlaceCaretAtEnd(int id) override { m_caretAtEnd.push_back(id); }
     void PaintMain(int bRepaintOnly) override
     {
         ++m_paints;

@@ -410,4 +410,24 @@ TEST_F(InputFixture, WindowsOpenedByAClickGetTheClicksMadeInThem)
     });
 }
 
+// Backspace in an answer box whose answer shows gives the typed text back
+// with the caret behind it, so typing goes on where it stopped.
+TEST_F(InputFixture, BackspaceGivesTheTypedTextBackWithTheCaretBehindIt)
+{
+    Run(5, [&] {
+        PressKey(dlg, 'U', true);  // TEST, answers in column B
+        CEdit& box = dlg.EntryEdit(DrillEngine::kEditB1);
+        box.SetFocus();
+        TypeText(box, "a");
+        PressKey(dlg, 'J', true);  // show the answer of row 1
+        ASSERT_TRUE(box.IsReadOnly());
+        PressKey(dlg, VK_BACK);
+        ASSERT_EQ(box.GetWindowText(), "a");
+        TypeText(box, "b");
+        EXPECT_EQ(box.GetWindowText(), "ab");
+        PressKey(dlg, VK_BACK);
+        EXPECT_EQ(box.GetWindowText(), "a");
+    });
+}
+
 }  // namespace
