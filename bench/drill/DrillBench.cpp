@@ -63,6 +63,12 @@ protected:
     void SetTimer(int, int) override {}
     void KillTimer(int) override {}
     void PlacePositionField(int, int) override {}
+    void SetCaption(const std::string&) override {}
+    void ClearHover() override {}
+    std::optional<std::string> ChooseDeckToOpen() override { return std::nullopt; }
+    void RunEditor(int) override {}
+    void ReportRefusedDeck(const std::string&) override {}
+    void ReportFailedWrite(const std::string&) override {}
     int RunSearchWindow(SearchRequest& request) override
     {
         request.strSearch = m_strNeedle;

@@ -1,9 +1,11 @@
 #pragma once
 
+#include "document/DeckFile.h"
 #include "document/DrillDocument.h"
 #include "drill/SearchRequest.h"
 
 #include <array>
+#include <optional>
 #include <string>
 
 // The main window's drill: which list is walked, which page is shown, which
@@ -12,12 +14,10 @@
 // the window only through the hooks below, so the rules run and are tested
 // without any display.
 //
-// Left to the window: the caption (InitState(1) means "TQ7", InitState(0) the
-// title followed by " - TQ7"), the edit limits and fonts, the painting, the
-// menus, `m_bBusy` and hover restoring around the search window (done inside
-// RunSearchWindow), and keeping the texts current: its change handlers pull
-// the texts and copy a typed row into `m_strTyped`, and its timer handler
-// calls TimerTick. The operations that reveal answers push the texts but do
+// Left to the window: the edit limits and fonts, the painting, the menus,
+// the dialogs the hooks run, and keeping the texts current: its change
+// handlers pull the texts and report a typed row (NoteTyped), and its timer
+// handler calls TimerTick. The operations that reveal answers push the texts but do
 // not repaint; the window repaints after the input that ran them if the row
 // marks should change at once.
 class DrillEngine {
@@ -50,6 +50,20 @@ public:
     // Around loading, closing and the editor; and before each state save.
     void InitState(int reset);
     void PrepareSave();
+
+    // The deck's life (DrillFiles.cpp): the deck named at start-up, the open
+    // command, drops, closing, the editor and the window's end. The drill
+    // state of the open deck is written back before it goes, without asking.
+    void OpenStartupDeck();
+    int LoadFile(int hadFile, const std::string& oldPath);
+    void LoadChosenFile(const std::string& path);
+    DeckStatus SaveState();
+    DeckStatus SaveDrillState();  // PrepareSave, then SaveState
+    void OpenFile();
+    void CloseFile();
+    void OpenEditor(int newFile);
+    void SaveAndRelease();
+    void SaveForSessionEnd();
 
     // Lists and stepping.
     void SelectList(int bookmark);
@@ -148,6 +162,14 @@ public:
     // The main window's document.
     DrillDocument m_doc;
 
+    // A modal child (file dialog, editor, search window) is up.
+    int m_bBusy = 0;
+    int m_bEditorOpen = 0;
+    // Logoff or shutdown is under way: no message box may wait now.
+    int m_bSessionEnding = 0;
+    // Why the last LoadFile refused its deck.
+    std::string m_strLoadError;
+
     // Active list.
     int* m_pActiveCount;
     int m_nBookmarkCount = 0;
@@ -216,6 +238,24 @@ protected:
     // Runs the search window modally; returns 1 when it ends with OK.
     virtual int RunSearchWindow(SearchRequest& request) = 0;
 
+    // What the deck's life needs of its window.
+    virtual void SetCaption(const std::string& caption) = 0;
+    // Reads a deck the user chose; the window may show the reading's
+    // progress, or hand over a deck it has read already.
+    virtual DeckImagePtr ReadDeckFile(const std::string& path, DeckStatus& status);
+    // The controls are made with the first deck.
+    virtual void PrepareControls() {}
+    // The regions lit under the pointer go back to normal: a modal child
+    // comes up.
+    virtual void ClearHover() = 0;
+    // The open dialog; nothing when the user cancels.
+    virtual std::optional<std::string> ChooseDeckToOpen() = 0;
+    // Runs the editor modally on m_doc; newFile: it starts on a new deck.
+    virtual void RunEditor(int newFile) = 0;
+    // A deck refused (not a deck, damaged) and a failed write of the state.
+    virtual void ReportRefusedDeck(const std::string& message) = 0;
+    virtual void ReportFailedWrite(const std::string& message) = 0;
+
 private:
     bool FileOpen() const { return !m_doc.m_strPath.empty(); }
     bool LineMemorizationOn() const { return m_doc.m_set.AnyLineMemorization(); }
@@ -232,6 +272,7 @@ private:
     void DropDeck();
     void ResetAutoPlay();
     void SetUpPositionField(int reset);
+    void InitDeckState(int reset);
 
     // Refresh, step by step.
     void ApplySelectionMode(int flags);

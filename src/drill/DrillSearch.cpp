@@ -11,7 +11,11 @@ void DrillEngine::Search(bool wholeList)
     if (PageComplete() && s.m_nDrillMode == kTest)
         AdvanceIfPageDone(kAdvanceFull);
     SearchRequest request = SearchRequestFor(wholeList);
-    if (!RunSearchWindow(request) || request.strSearch.empty())
+    m_bBusy = 1;
+    ClearHover();
+    const int searched = RunSearchWindow(request);
+    m_bBusy = 0;
+    if (!searched || request.strSearch.empty())
         return;
     s.m_bBookmarkList = request.bBookmarks;
     SelectList(s.m_bBookmarkList);

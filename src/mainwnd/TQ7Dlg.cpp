@@ -95,47 +95,16 @@ bool CTQ7Dlg::OnInitDialog()
     m_bEditorOpen = 0;
     m_doc.m_search.nEnd = -1;
     DragAcceptFiles(true);
-    if (m_doc.m_strPath.empty()) {
-        InitWindowState(1);
-        return false;
-    }
     // Meanwhile the toolkit sets up its fonts for the boxes.
-    CreateEdits();
-    if (LoadFile(0, "")) {
-        InitWindowState(0);
-        m_bPositionSlider = 0;
-        SetTimer(kTimerStartup, 100);
-    } else {
-        ShowLoadError();
-        InitWindowState(1);
-    }
-    return false;
-}
-
-void CTQ7Dlg::InitWindowState(int reset)
-{
-    if (!reset)
+    if (!m_doc.m_strPath.empty())
         CreateEdits();
-    InitState(reset);
-    SetWindowText(reset ? "TQ7" : m_doc.m_strTitle + " - TQ7");
+    OpenStartupDeck();
+    return false;
 }
 
 // Enter and Escape belong to the key table; the window never ends on them.
 void CTQ7Dlg::OnOK() {}
 void CTQ7Dlg::OnCancel() {}
-
-void CTQ7Dlg::SaveAndRelease()
-{
-    KillTimer(kTimerAutoPlay);
-    PrepareSave();
-    SaveState();
-    m_doc.ReleaseArrays();
-    // Events still queued before the window closes must find no deck and
-    // no page that would read the released arrays.
-    m_doc.m_strPath.clear();
-    m_doc.m_nCount = 0;
-    m_nShown = 0;
-}
 
 void CTQ7Dlg::Exit()
 {
@@ -155,12 +124,7 @@ bool CTQ7Dlg::OnQueryEndSession()
     // state is written.
     if (m_pEditor && !m_pEditor->OnQueryEndSession())
         return false;
-    m_bSessionEnding = 1;
-    KillTimer(kTimerAutoPlay);
-    PrepareSave();
-    SaveState();
-    // The logoff may still be cancelled; the window stays usable then.
-    m_bSessionEnding = 0;
+    SaveForSessionEnd();
     return true;
 }
 
@@ -251,18 +215,5 @@ void CTQ7Dlg::PlacePositionField(int visible, int repaint)
 
 int CTQ7Dlg::RunSearchWindow(SearchRequest& request)
 {
-    m_bBusy = 1;
-    UpdateHover(0, 0, true);
-    const bool bSearched = CSearchDlg::Run(request);
-    m_bBusy = 0;
-    return bSearched ? 1 : 0;
-}
-
-// The editor works on m_doc itself and hands its settings back as it goes.
-void CTQ7Dlg::RunEditor(int newFile)
-{
-    CEditDlg dlg(&m_doc, this, newFile);
-    m_pEditor = &dlg;
-    dlg.DoModal();
-    m_pEditor = nullptr;
+    return CSearchDlg::Run(request) ? 1 : 0;
 }

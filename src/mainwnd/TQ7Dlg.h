@@ -31,12 +31,7 @@ public:
     CTQ7Dlg();
     ~CTQ7Dlg() override;
 
-    // Files and the window's life.
-    int LoadFile(int hadFile, const std::string& oldPath);
-    void SaveState();
-    void OpenFile();
-    void CloseFile();
-    void OpenEditor(int newFile);
+    // The window's end: the exit command.
     void Exit();
 
     bool OnInitDialog() override;
@@ -54,9 +49,6 @@ public:
     CABEdit& EntryEdit(int id);
     CSpinPosEdit& PositionEdit() { return m_editPosition; }
 
-    // A modal child (file dialog, editor, search window) is up.
-    int m_bBusy = 0;
-    int m_bEditorOpen = 0;
     // 10-point MS Gothic, for the six entry boxes.
     CFont m_font;
 
@@ -116,20 +108,20 @@ protected:
     void KillTimer(int id) override;
     void PlacePositionField(int visible, int repaint) override;
     int RunSearchWindow(SearchRequest& request) override;
-
-    // Runs the editor window modally on m_doc; newFile: it starts on a new
-    // deck.
-    virtual void RunEditor(int newFile);
+    // The deck's life (TQ7DlgFiles.cpp).
+    void SetCaption(const std::string& caption) override;
+    DeckImagePtr ReadDeckFile(const std::string& path, DeckStatus& status) override;
+    void PrepareControls() override;
+    void ClearHover() override;
+    std::optional<std::string> ChooseDeckToOpen() override;
+    void RunEditor(int newFile) override;
+    void ReportRefusedDeck(const std::string& message) override;
+    void ReportFailedWrite(const std::string& message) override;
 
 private:
     static bool IsEditID(int id);
     CEdit* EditByID(int id);
     void CreateEdits();
-    void InitWindowState(int reset);
-    DeckImagePtr ReadNewDeck(const std::string& path, DeckStatus& status);
-    void LoadChosenFile(const std::string& path);
-    void ShowLoadError();
-    void SaveAndRelease();
     void DrawLoadProgress(int i, int count);
     void DrawBitmapAt(CDC& dc, int id, int x, int y);
 
@@ -181,8 +173,6 @@ private:
     CSpinPosEdit m_editPosition;     // 1014
     std::unique_ptr<BackgroundDeckRead> m_pStartupRead;  // the command line's deck, while start-up goes on
     CDC m_dcLoadSkin;                // the skin under the loading strip
-    std::string m_strLoadError;      // why the last LoadFile refused its deck
-    int m_bSessionEnding = 0;        // no message box may wait now
     CEditDlg* m_pEditor = nullptr;   // the editor while it runs, for the session's end
     CDC m_dcMeasure;                 // the entry font, for wrap predictions
     std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes

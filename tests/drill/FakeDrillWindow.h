@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -75,6 +76,21 @@ public:
     bool m_positionFieldVisible = true;
     std::vector<SearchRequest> m_searchRequests;
     std::function<int(SearchRequest&)> m_searchAnswer;
+    // The deck's life: the caption, the open dialog's answer, the editor's
+    // runs (with what it does to the document), the messages.
+    struct EditorRun {
+        int newFile, bBusy, bEditorOpen;
+        std::string caption, path;
+    };
+    std::string m_caption;
+    std::optional<std::string> m_deckToOpen;
+    int m_openDialogs = 0;
+    int m_busyInDialog = 0;
+    int m_hoverClears = 0;
+    std::vector<EditorRun> m_editorRuns;
+    std::function<void(int newFile)> m_editor;
+    std::vector<std::string> m_refusals;
+    std::vector<std::string> m_failedWrites;
 
 protected:
     void PushTexts() override
@@ -104,6 +120,22 @@ protected:
         m_searchRequests.push_back(request);
         return m_searchAnswer ? m_searchAnswer(request) : 0;
     }
+    void SetCaption(const std::string& caption) override { m_caption = caption; }
+    void ClearHover() override { ++m_hoverClears; }
+    std::optional<std::string> ChooseDeckToOpen() override
+    {
+        ++m_openDialogs;
+        m_busyInDialog = m_bBusy;
+        return m_deckToOpen;
+    }
+    void RunEditor(int newFile) override
+    {
+        m_editorRuns.push_back({newFile, m_bBusy, m_bEditorOpen, m_caption, m_doc.m_strPath});
+        if (m_editor)
+            m_editor(newFile);
+    }
+    void ReportRefusedDeck(const std::string& message) override { m_refusals.push_back(message); }
+    void ReportFailedWrite(const std::string& message) override { m_failedWrites.push_back(message); }
 
 private:
     static constexpr int kAllEdits[7] = {kEditA1, kEditA2, kEditA3, kEditB1, kEditB2, kEditB3, kPositionField};

@@ -1,4 +1,6 @@
-#include "FakeDeckSession.h"
+#include "FakeDrillWindow.h"
+
+#include "document/DeckFile.h"
 
 #include "DeckBuilder.h"
 #include "TempDir.h"
@@ -40,15 +42,16 @@ TEST(StateSave, AutomaticRangesAfterAllBookmarksChangedStayInTheList)
             deck.Item("a", "b", "", "", flag);
         const std::string path = deck.WriteTo(dir.Path("d.tq7"));
         FakeDrillWindow win;
-        DeckStatus status;
-        ASSERT_TRUE(OpenDeckFile(win, path, status)) << status.message;
+        win.LoadChosenFile(path);
+        ASSERT_EQ(win.m_doc.m_strPath, path) << win.m_strLoadError;
         win.BookmarkSelection();
         (win.*c.all)();
         (win.*c.range)();
         EXPECT_EQ((Range{win.m_doc.m_bm.nStart, win.m_doc.m_bm.nEnd}), c.expect);
         EXPECT_EQ(win.Items(), c.shown);
 
-        ASSERT_TRUE(SaveDrillState(win).Ok());
+        ASSERT_TRUE(win.SaveDrillState().Ok());
+        DeckStatus status;
         DeckImagePtr back = ReadDeck(path, status);
         EXPECT_TRUE(back) << status.message;
     }

@@ -2,7 +2,7 @@
 // opens as the main window opens it, its drill state saves and reads back
 // as the document holds it, and its items come back whole through an export
 // and an import (where the import's limits allow them).
-#include "FakeDeckSession.h"
+#include "FakeDrillWindow.h"
 #include "FuzzSupport.h"
 
 #include "DeckSource.h"
@@ -49,13 +49,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string path = ScratchPath("deck.tq7");
     WriteBytes(path, std::string_view(reinterpret_cast<const char*>(data), size));
     FakeDrillWindow win;
-    DeckStatus status;
-    if (!OpenDeckFile(win, path, status)) {
-        Require(!status.message.empty() && status.message.find('\n') == std::string::npos,
-                "a refusal is not one line: \"" + status.message + "\"");
+    win.LoadChosenFile(path);
+    if (win.m_doc.m_strPath != path) {
+        const std::string& message = win.m_strLoadError;
+        Require(!message.empty() && message.find('\n') == std::string::npos,
+                "a refusal is not one line: \"" + message + "\"");
         return 0;
     }
-    const DeckStatus saved = SaveDrillState(win);
+    const DeckStatus saved = win.SaveDrillState();
     Require(saved.Ok(), "the state save fails: " + saved.message);
     CheckSavedState(win.m_doc, path);
     CheckTableRoundTrip(win.m_doc, path);

@@ -2,7 +2,7 @@
 // state saves on the way, as closing the deck or opening the editor does:
 // after each save the reader must accept the file and read back what the
 // document says.
-#include "FakeDeckSession.h"
+#include "FakeDrillWindow.h"
 #include "FuzzSupport.h"
 
 #include "DeckBuilder.h"
@@ -74,30 +74,29 @@ public:
     void Open()
     {
         m_win = std::make_unique<FakeDrillWindow>();
-        DeckStatus status;
-        Require(OpenDeckFile(*m_win, m_path, status), "the deck does not open again: " + status.message);
+        m_win->LoadChosenFile(m_path);
+        Require(m_win->m_doc.m_strPath == m_path, "the deck does not open again: " + m_win->m_strLoadError);
     }
 
     void Save()
     {
-        const DeckStatus status = SaveDrillState(*m_win);
+        const DeckStatus status = m_win->SaveDrillState();
         Require(status.Ok(), "the state save fails: " + status.message);
         CheckSavedState(m_win->m_doc, m_path);
     }
 
     bool MaySave() { return ++m_saves <= kMaxSaves; }
 
-    // As the main window carries on after the editor: the state saved, then
-    // the window set up again from the document.
+    // The hand-over to the editor: the state saved as the editor finds it,
+    // then the window set up again from the document.
     void SaveAndGoOn()
     {
         if (!MaySave())
             return;
-        Save();
-        FakeDrillWindow& w = *m_win;
-        w.m_bOneByOneSaved = w.m_doc.m_set.m_bOneByOne;
-        w.InitState(0);
-        w.Refresh(w.m_doc.m_set.m_bSelectionMode, 0);
+        m_win->m_editor = [this](int) { CheckSavedState(m_win->m_doc, m_path); };
+        m_win->OpenEditor(0);
+        if (!m_win->m_failedWrites.empty())
+            FuzzFail("the state save fails: " + m_win->m_failedWrites.front());
     }
 
 private:

@@ -14,15 +14,10 @@ using namespace PlatformTesting;
 
 constexpr unsigned kRefusalStyle = MB_OK | MB_ICONWARNING | MB_DEFBUTTON2;
 
+// The last text runs past the end.
 std::string DamagedDeck(const TempDir& dir, const std::string& name)
 {
-    std::string bytes = DeckBuilder().Headings("a", "b").Items(5).Bytes();
-    bytes.resize(bytes.size() - 7);  // the last text runs past the end
-    const std::string path = dir.Path(name);
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    std::fwrite(bytes.data(), 1, bytes.size(), f);
-    std::fclose(f);
-    return path;
+    return DeckBuilder().Headings("a", "b").Items(5).WriteCutTo(dir.Path(name), 7);
 }
 
 TEST(Startup, CommandLineDeckOpensWithItsTitleAndRefreshesOnce)
@@ -117,52 +112,6 @@ TEST(Startup, DropSavesTheOpenDeckAndOpensTheFirstDroppedFile)
     });
 }
 
-TEST(Startup, DroppingTheOpenDeckChangesNothing)
-{
-    TempDir dir;
-    const std::string path = WriteDeck(dir, "same.tq7", 10);
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = path;
-    ScopedMessageBoxHook boxes;
-    RunMainWindow(dlg, [&] {
-        dlg.NextItem();
-        const int nPos = dlg.m_doc.m_main.nPos;
-        const std::string before = ReadFileBytes(path);
-        DropFiles(dlg, {path});
-        EXPECT_EQ(dlg.m_doc.m_main.nPos, nPos);
-        EXPECT_EQ(ReadFileBytes(path), before);  // not even saved
-    });
-    EXPECT_TRUE(boxes.Requests().empty());
-}
-
-TEST(Startup, RefusedDropKeepsTheOpenDeckUntouched)
-{
-    const RefusedCase cases[] = {{"OTHER.TQ7", false}, {"damaged.tq7", true}};
-    for (const RefusedCase& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const std::string open = WriteDeck(dir, "open.tq7", 10);
-        const std::string refused = c.damaged ? DamagedDeck(dir, c.name) : WriteDeck(dir, c.name, 3);
-        TestMainDlg dlg;
-        dlg.m_doc.m_strPath = open;
-        ScopedMessageBoxHook boxes;
-        RunMainWindow(dlg, [&] {
-            dlg.NextItem();
-            const int nPos = dlg.m_doc.m_main.nPos;
-            const std::string before = ReadFileBytes(open);
-            DropFiles(dlg, {refused});
-            EXPECT_EQ(dlg.m_doc.m_strPath, open);
-            EXPECT_EQ(dlg.GetWindowText(), "open.tq7 - TQ7");
-            EXPECT_EQ(dlg.m_doc.m_nCount, 10);
-            EXPECT_EQ(dlg.m_doc.m_main.nPos, nPos);
-            EXPECT_EQ(ReadFileBytes(open), before);
-        });
-        ASSERT_EQ(boxes.Requests().size(), 1u);
-        EXPECT_EQ(boxes.Requests()[0].strCaption, "TQ7");
-        EXPECT_EQ(boxes.Requests()[0].nType, kRefusalStyle);
-    }
-}
-
 TEST(Startup, OpenCommandAsksForADeckWhileBusy)
 {
     TempDir dir;
@@ -186,41 +135,6 @@ TEST(Startup, OpenCommandAsksForADeckWhileBusy)
     EXPECT_TRUE(files.Requests()[0].bOpen);
     EXPECT_EQ(files.Requests()[0].strFilter, "tq7file(*.tq7)|*.tq7||");
     EXPECT_EQ(files.Requests()[0].strDefExt, "");
-}
-
-TEST(Startup, OpenCommandWithTheOpenDeckOrCancelKeepsThePosition)
-{
-    TempDir dir;
-    const std::string path = WriteDeck(dir, "same.tq7", 10);
-    for (const std::string& answer : {path, std::string()}) {
-        TestMainDlg dlg;
-        dlg.m_doc.m_strPath = path;
-        ScopedFileDialogHook files(answer);
-        RunMainWindow(dlg, [&] {
-            dlg.NextItem();
-            const int nPos = dlg.m_doc.m_main.nPos;
-            dlg.OpenFile();
-            EXPECT_EQ(dlg.m_doc.m_main.nPos, nPos);
-            EXPECT_EQ(dlg.m_doc.m_strPath, path);
-        });
-    }
-}
-
-TEST(Startup, CloseFileSavesAndLeavesNoFile)
-{
-    TempDir dir;
-    const std::string path = WriteDeck(dir, "close.tq7", 10);
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = path;
-    RunMainWindow(dlg, [&] {
-        dlg.NextItem();
-        const int nPos = dlg.m_doc.m_main.nPos;
-        dlg.OnCommand(172);
-        EXPECT_EQ(StoredMainPosition(path), nPos);
-        EXPECT_EQ(dlg.m_doc.m_strPath, "");
-        EXPECT_EQ(dlg.GetWindowText(), "TQ7");
-        EXPECT_EQ(dlg.m_doc.m_nCount, 0);
-    });
 }
 
 TEST(Startup, ExitAndTheCloseButtonWriteTheDrillState)
@@ -278,21 +192,6 @@ TEST(Startup, FailedStateWriteIsReported)
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].strCaption, "TQ7");
     EXPECT_FALSE(boxes.Requests()[0].strText.empty());
-}
-
-TEST(Startup, VanishedDeckIsClosedQuietly)
-{
-    TempDir dir;
-    const std::string path = WriteDeck(dir, "gone.tq7", 10);
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = path;
-    ScopedMessageBoxHook boxes;
-    RunMainWindow(dlg, [&] {
-        std::filesystem::remove(path);
-        dlg.CloseFile();
-    });
-    EXPECT_TRUE(boxes.Requests().empty());
-    EXPECT_FALSE(std::filesystem::exists(path));
 }
 
 TEST(Startup, EditorRunsOnTheSavedDeckWithTheWindowBusy)

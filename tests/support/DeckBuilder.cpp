@@ -1,5 +1,6 @@
 #include "DeckBuilder.h"
 
+#include <algorithm>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -160,8 +161,14 @@ std::string DeckBuilder::Bytes() const
 
 std::string DeckBuilder::WriteTo(const std::string& path) const
 {
+    return WriteCutTo(path, 0);
+}
+
+std::string DeckBuilder::WriteCutTo(const std::string& path, std::size_t nMissing) const
+{
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    const std::string bytes = Bytes();
+    std::string bytes = Bytes();
+    bytes.resize(bytes.size() - std::min(nMissing, bytes.size()));
     out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out)
         throw std::runtime_error("cannot write " + path);

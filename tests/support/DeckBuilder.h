@@ -24,6 +24,8 @@ public:
     std::string Bytes() const;
     // Writes Bytes() to `path`; returns the path.
     std::string WriteTo(const std::string& path) const;
+    // The same without its last nMissing bytes, as a damaged copy.
+    std::string WriteCutTo(const std::string& path, std::size_t nMissing) const;
 
     static void PutInt(std::string& bytes, std::size_t offset, std::int32_t v);
     static std::int32_t GetInt(const std::string& bytes, std::size_t offset);
