@@ -6,18 +6,7 @@ int RowBit(int row) { return 1 << (row - 1); }
 
 } // namespace
 
-// The column typed into: the one side shown alone, else the side opposite the
-// question.
-bool DrillEngine::AnswerColumnIsA() const
-{
-    const DrillSettings& s = m_doc.m_set;
-    const bool list = s.m_nDrillMode == kList;
-    if (list ? s.m_bSingleA : s.m_bLineSingleA)
-        return true;
-    if (list ? s.m_bSingleB : s.m_bLineSingleB)
-        return false;
-    return s.m_nQuestionSide == 2;
-}
+bool DrillEngine::AnswerColumnIsA() const { return ::AnswerColumnIsA(m_doc.m_set); }
 
 int DrillEngine::AnswerBox(int row) const { return (AnswerColumnIsA() ? kColumnA : kColumnB)[row - 1]; }
 
@@ -213,11 +202,7 @@ void DrillEngine::CloseRow(int row)
     m_strTyped[row - 1].clear();
 }
 
-bool DrillEngine::RowPending(int row) const
-{
-    const int bit = RowBit(row);
-    return (m_nCrossRows & bit) || !((m_nCircleRows | m_nDashRows) & bit);
-}
+bool DrillEngine::RowPending(int row) const { return ::RowPending(row, m_nCircleRows, m_nCrossRows, m_nDashRows); }
 
 // After one row is closed, the next row still waiting for its answer.
 int DrillEngine::FocusTargetAfterClosing(int row) const

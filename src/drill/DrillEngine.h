@@ -2,6 +2,7 @@
 
 #include "document/DeckFile.h"
 #include "document/DrillDocument.h"
+#include "drill/DrillView.h"
 #include "drill/SearchRequest.h"
 
 #include <array>
@@ -79,6 +80,8 @@ public:
 
     // The page.
     void Refresh(int flags, int paintArg);
+    // What the window draws and decides from, as of now.
+    DrillView View() const;
 
     // Answers and line memorization.
     void RevealRow(int row, int form);
@@ -94,7 +97,7 @@ public:
     void CycleDrillMode();
     void LineMemorization(int command);  // commands 156 to 159
     void AdvanceIfPageDone(AdvanceVariant variant);
-    bool PageComplete() const { return (m_nCircleRows | m_nDashRows) == 7; }
+    bool PageComplete() const { return ::PageComplete(m_nCircleRows, m_nDashRows); }
     // Display commands the side marks run as well.
     void SingleDisplay(int side);     // commands 160 (A), 161 (B)
     void SupportReference(int side);  // commands 113 (A), 114 (B)

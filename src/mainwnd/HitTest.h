@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 #include "mainwnd/MainRegions.h"
 
 // Which region a mouse press lands on, as plain functions of the regions and

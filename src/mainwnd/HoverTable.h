@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 #include "mainwnd/MainRegions.h"
 #include "mainwnd/PanelLayout.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 
 // The main window's shortcuts as a plain function of the key, the focus and
 // the drill; the window carries out the answer.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 #include "platform/Types.h"
 
 #include <array>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 #include "platform/Types.h"
 
 // The two sliders of the bottom row: their fills, and the mapping between a

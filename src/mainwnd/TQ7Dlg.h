@@ -4,7 +4,7 @@
 #include "controls/SpinPosEdit.h"
 #include "document/BackgroundDeckRead.h"
 #include "drill/DrillEngine.h"
-#include "mainwnd/DrillView.h"
+#include "drill/DrillView.h"
 #include "mainwnd/EntryLayout.h"
 #include "mainwnd/HitTest.h"
 #include "mainwnd/KeyTable.h"

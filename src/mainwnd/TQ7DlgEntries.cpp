@@ -64,7 +64,7 @@ void CTQ7Dlg::LayoutEntryBoxes(unsigned flags)
     if (FlagBitOf(focused) >= 0 && !EntryEdit(focused).IsReadOnly() && !IsIconic())
         in.nFocused = focused;
     const auto width = [this](std::string_view ch) { return EntryCharWidth(ch); };
-    const std::array<BoxPlace, 6> places = ::LayoutEntryBoxes(ViewOf(*this), flags, in, width);
+    const std::array<BoxPlace, 6> places = ::LayoutEntryBoxes(View(), flags, in, width);
     for (int i = 0; i < 6; ++i)
         if (places[i].bPlaced)
             PlaceEntryBox(kEntryBoxIds[i], places[i]);

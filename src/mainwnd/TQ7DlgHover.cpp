@@ -63,7 +63,7 @@ void CTQ7Dlg::UpdateHover(int x, int y, bool bRestoreAll)
 {
     if (m_bDragging || m_doc.m_set.m_bSolid)
         return;
-    const DrillView v = ViewOf(*this);
+    const DrillView v = View();
     const HoverRegion* pLit = bRestoreAll ? nullptr : ActiveHoverRegion(*this, v, {x, y}, m_nPressed, m_nRightPressed);
     const int litBit = pLit ? static_cast<int>(pLit->nBit) : 0;
     if (pLit && !(m_nHoverDrawn & litBit)) {
@@ -112,7 +112,7 @@ void CTQ7Dlg::TrackRangeSlider(unsigned flags, int x, int)
 
 void CTQ7Dlg::TrackPositionSlider(unsigned flags, int x, int)
 {
-    const DrillView v = ViewOf(*this);
+    const DrillView v = View();
     SliderState s{PositionValue(v), m_bDragging, m_nDragGrab, m_rcPositionThumb.left};
     s = TrackPosition(m_rcPositionBar, v.RangeLength(), v.EffectivePage(), s, flags, x);
     m_bDragging = s.bDragging;
@@ -139,7 +139,7 @@ void CTQ7Dlg::RedrawBar(const CRect& bar, void (CTQ7Dlg::*paint)(CDC&, const Dri
     CDC dcBar;
     dcBar.CreateCompatibleDC(bar.Width(), bar.Height());
     dcBar.SetViewportOrg(-bar.left, -bar.top);
-    (this->*paint)(dcBar, ViewOf(*this));
+    (this->*paint)(dcBar, View());
     dcBar.SetViewportOrg(0, 0);
     CClientDC dc(this);
     dc.SetViewportOrg(kPanelOrigin.x, kPanelOrigin.y);

@@ -17,7 +17,7 @@ bool CTQ7Dlg::PreTranslateMessage(MSG* pMsg)
     key.bShift = KeyDown(VK_SHIFT);
     key.nFocus = FocusedControl();
     key.bButtonHeld = m_nPressed != 0 || m_nRightPressed != 0;
-    const KeyAction action = KeyActionFor(key, ViewOf(*this));
+    const KeyAction action = KeyActionFor(key, View());
     if (action.op == KeyOp::kPass)
         return CDialog::PreTranslateMessage(pMsg);
     if (action.op == KeyOp::kLineStep)

@@ -28,7 +28,7 @@ void FillMenu(CMenu& menu, const MenuLines& lines, std::deque<CMenu>& subs)
 
 void CTQ7Dlg::ShowMenu(MainMenu menu, bool bAtMark)
 {
-    if (!MenuOpens(menu, ViewOf(*this)))
+    if (!MenuOpens(menu, View()))
         return;
     const bool bSide = menu == MainMenu::kSideA || menu == MainMenu::kSideB;
     if (bSide)
@@ -37,7 +37,7 @@ void CTQ7Dlg::ShowMenu(MainMenu menu, bool bAtMark)
         UpdateHover(0, 0, true);
     std::deque<CMenu> subs;
     CMenu popup;
-    FillMenu(popup, MenuItems(menu, ViewOf(*this)), subs);
+    FillMenu(popup, MenuItems(menu, View()), subs);
     CPoint pt = GetCursorPos();
     if (bSide && bAtMark) {
         const CRect& mark = menu == MainMenu::kSideA ? m_rcSideAMark : m_rcSideBMark;

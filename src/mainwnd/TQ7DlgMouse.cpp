@@ -40,7 +40,7 @@ void CTQ7Dlg::OnLButtonDblClk(unsigned, CPoint point)
 void CTQ7Dlg::LeftPress(CPoint pt)
 {
     SetForegroundWindow();
-    const Press press = LeftPressAt(pt, *this, ViewOf(*this));
+    const Press press = LeftPressAt(pt, *this, View());
     switch (press.kind) {
     case PressKind::kCode:
         m_nPressed = static_cast<int>(press.bit);
@@ -203,7 +203,7 @@ void CTQ7Dlg::RightPress(CPoint pt, bool bForeground)
 {
     if (bForeground)
         SetForegroundWindow();
-    const Press press = RightPressAt(pt, *this, ViewOf(*this));
+    const Press press = RightPressAt(pt, *this, View());
     if (press.kind == PressKind::kRowMark)
         m_nRowChord = m_nRowChord == 1 ? 3 : 2;
     if (press.kind == PressKind::kPositionBar && m_bPositionSlider) {

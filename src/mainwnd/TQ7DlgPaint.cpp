@@ -51,7 +51,7 @@ void CTQ7Dlg::DrawBitmapPart(CDC& dc, int id, const CRect& rc, int srcX)
 // The full repaint, composed offscreen and shown in one step.
 void CTQ7Dlg::PaintMain(int bRepaintOnly)
 {
-    const DrillView v = ViewOf(*this);
+    const DrillView v = View();
     ShowBackground();
     CDC dcPanel;
     dcPanel.CreateCompatibleDC(m_rcPanel.Width(), m_rcPanel.Height());
@@ -196,7 +196,7 @@ void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly)
     PaintRangeBar(dc, v);
     if (!bRepaintOnly && !m_bDragging)
         TrackPositionSlider(0, 0, 0);
-    PaintPositionBar(dc, ViewOf(*this));
+    PaintPositionBar(dc, View());
     PaintActionButton(dc, v);
 }
 
