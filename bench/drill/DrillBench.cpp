@@ -54,6 +54,7 @@ public:
 
 protected:
     void PushTexts() override {}
+    void PushText(int) override {}
     void PullTexts() override {}
     void SetReadOnly(int, int) override {}
     int FocusedControl() const override { return kEditB1; }

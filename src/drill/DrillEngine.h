@@ -159,6 +159,12 @@ public:
     void WheelStep(int delta);
     void FollowSelection();
     void NoteSliderPosition();
+    // The controls' input (DrillInput.cpp): a row typed into, the position
+    // field typed into, a slider's new value.
+    void NoteTyped(int id);
+    void JumpToTypedNumber();
+    void SlideSelection(int value);
+    void SlidePosition(int value);
     void ReopenRow(int row);
     void RestartRevealedPage();
 
@@ -224,6 +230,7 @@ protected:
     // What the drill needs of its window; the main window implements these on
     // the platform layer, tests in memory.
     virtual void PushTexts() = 0;  // the seven texts into the controls
+    virtual void PushText(int id) = 0;  // one of them
     virtual void PullTexts() = 0;  // the seven texts from the controls
     virtual void SetReadOnly(int id, int readOnly) = 0;
     // The control holding the keyboard focus: a control id, kFocusNone, or

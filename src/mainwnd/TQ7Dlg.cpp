@@ -156,6 +156,12 @@ void CTQ7Dlg::PushTexts()
     m_editPosition.SetWindowText(m_strText1014);
 }
 
+void CTQ7Dlg::PushText(int id)
+{
+    if (CEdit* pEdit = EditByID(id))
+        pEdit->SetWindowText(EditText(id));
+}
+
 void CTQ7Dlg::PullTexts()
 {
     for (int row = 0; row < 3; ++row) {

@@ -98,6 +98,7 @@ public:
 protected:
     // DrillEngine's window.
     void PushTexts() override;
+    void PushText(int id) override;
     void PullTexts() override;
     void SetReadOnly(int id, int readOnly) override;
     int FocusedControl() const override;
@@ -166,7 +167,6 @@ private:
     void KeepHundredLines(int id);
     int EntryCharWidth(std::string_view ch);
     void PlaceEntryBox(int id, const BoxPlace& place);
-    void JumpToTypedNumber();
 
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
     std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013

@@ -1,6 +1,5 @@
 #include "mainwnd/TQ7Dlg.h"
 
-#include "mainwnd/PositionField.h"
 #include "res/Resource.h"
 
 #include <cstring>
@@ -99,7 +98,7 @@ void CTQ7Dlg::OnEditChange(int nID)
     PullTexts();
     LayoutEntryBoxes(1u << bit);
     // After the layout, which may have cut the text to a hundred lines.
-    m_strTyped[bit % 3] = EditText(nID);
+    NoteTyped(nID);
 }
 
 void CTQ7Dlg::OnEditSetFocus(int nID)
@@ -111,36 +110,4 @@ void CTQ7Dlg::OnEditSetFocus(int nID)
     }
     if (FlagBitOf(nID) >= 0)
         LayoutEntryBoxes(kAllEntryBoxes);
-}
-
-// The user typed into the position field: jump to that item, in selection
-// mode; a number beyond the list gives the field its old number back.
-void CTQ7Dlg::JumpToTypedNumber()
-{
-    if (m_doc.m_strPath.empty())
-        return;
-    PullTexts();
-    // Leaving the search display repaints the field; the typed text stays.
-    const std::string text = m_strText1014;
-    if (m_doc.m_bSearchList)
-        ExitSearch();
-    m_doc.m_set.m_bSelectionMode = 1;
-    const TypedNumber typed = ParseTypedNumber(text);
-    m_strText1014 = typed.strText;
-    PushTexts();
-    const int n = typed.nValue;
-    if (n > 0 && n <= *m_pActiveCount) {
-        if (PageComplete())
-            m_doc.Step(1, 0);
-        *m_pSel = JumpTarget(n, m_doc.m_set.m_nPageSize, *m_pActiveCount);
-        TrackRangeSlider(0, 0, 0);
-        Refresh(kSelectionMode, 0);
-        return;
-    }
-    if (m_strText1014.empty())
-        return;
-    m_strText1014 = std::to_string(*m_pSel);
-    m_editPosition.SetWindowText(m_strText1014);
-    m_editPosition.SetSel(0, -1);
-    m_editPosition.SetSel(-1, 0);
 }

@@ -101,7 +101,7 @@ void CTQ7Dlg::TrackRangeSlider(unsigned flags, int x, int)
 {
     SliderState s{*m_pSel, m_bDragging, m_nDragGrab, m_rcRangeThumb.left};
     s = TrackRange(m_rcRangeBar, *m_pActiveCount, m_doc.m_set.m_nPageSize, s, flags, x);
-    *m_pSel = s.nValue;
+    SlideSelection(s.nValue);
     m_bDragging = s.bDragging;
     m_nDragGrab = s.nGrab;
     if (flags & kSliderDown)
@@ -123,10 +123,7 @@ void CTQ7Dlg::TrackPositionSlider(unsigned flags, int x, int)
     }
     if (s.bDragging && (flags & kSliderDown))
         return;
-    if (m_doc.m_set.m_bRandom)
-        *m_pOrderPos = s.nValue - 1;
-    else
-        *m_pPos = s.nValue + v.S0() - 1;
+    SlidePosition(s.nValue);
 }
 
 void CTQ7Dlg::RedrawRangeBar() { RedrawBar(m_rcRangeBar, &CTQ7Dlg::PaintRangeBar); }

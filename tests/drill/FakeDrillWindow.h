@@ -52,14 +52,7 @@ public:
     {
         m_controls[id] = text;
         PullTexts();
-        m_strTyped[RowOf(id) - 1] = text;
-    }
-    static int RowOf(int id)
-    {
-        for (int r = 0; r < 3; ++r)
-            if (kColumnA[r] == id || kColumnB[r] == id)
-                return r + 1;
-        return 0;
+        NoteTyped(id);
     }
 
     std::string Shown(int id) const { return m_controls.count(id) ? m_controls.at(id) : ""; }
@@ -96,8 +89,9 @@ protected:
     void PushTexts() override
     {
         for (int id : kAllEdits)
-            m_controls[id] = EditText(id);
+            PushText(id);
     }
+    void PushText(int id) override { m_controls[id] = EditText(id); }
     void PullTexts() override
     {
         for (int id : kAllEdits)

@@ -1,4 +1,4 @@
-#include "mainwnd/PositionField.h"
+#include "drill/PositionField.h"
 
 #include <climits>
 
