@@ -147,6 +147,10 @@ void DrillEngine::OpenEditor(int newFile)
         m_doc.Reset();
     m_bBusy = 1;
     m_bEditorOpen = 1;
+    // The window shows no texts while the editor works on the deck.
+    for (int id : {kEditA1, kEditA2, kEditA3, kEditB1, kEditB2, kEditB3, kPositionField})
+        EditText(id).clear();
+    PushTexts();
     PaintMain(1);
     SetCaption(kCaption);
     RunEditor(newFile);

@@ -132,3 +132,13 @@ int RangeThumbRight(const CRect& bar, int thumbLeft)
 }
 
 int PositionValue(const DrillView& v) { return v.set.m_bRandom ? v.nOrderPos + 1 : v.nPos - v.S0() + 1; }
+
+int RangeThumbLeft(const CRect& bar, const DrillView& v)
+{
+    return TrackRange(bar, v.nActiveCount, v.set.m_nPageSize, {v.nSel, 0, 0, 0}, 0, 0).nThumbLeft;
+}
+
+int PositionThumbLeft(const CRect& bar, const DrillView& v)
+{
+    return TrackPosition(bar, v.RangeLength(), v.EffectivePage(), {PositionValue(v), 0, 0, 0}, 0, 0).nThumbLeft;
+}

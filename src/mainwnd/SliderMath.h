@@ -40,3 +40,7 @@ int RangeThumbRight(const CRect& bar, int thumbLeft);
 
 // The position slider's value of the view, and the cursor it writes back.
 int PositionValue(const DrillView& v);
+
+// Where the thumbs stand for the view's values while no drag holds them.
+int RangeThumbLeft(const CRect& bar, const DrillView& v);
+int PositionThumbLeft(const CRect& bar, const DrillView& v);

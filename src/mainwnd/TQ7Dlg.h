@@ -56,8 +56,7 @@ public:
     static constexpr CPoint kPanelOrigin{11, 6};
 
     // Hover, pressed images and the two sliders; points in panel coordinates.
-    // flags: bit 0 button down at (x, y), bit 1 released, neither a move (or,
-    // from the full repaint, (0, 0, 0): place the thumb for the value).
+    // flags: bit 0 button down at (x, y), bit 1 released, neither a move.
     void UpdateHover(int x, int y, bool bRestoreAll);
     void TrackRangeSlider(unsigned flags, int x, int y);
     void TrackPositionSlider(unsigned flags, int x, int y);
@@ -150,11 +149,15 @@ private:
     void ShowPanel(CDC& dcPanel);
     void PaintHeadingBar(CDC& dc, const DrillView& v);
     void PaintSideMark(CDC& dc, const DrillView& v, int side, const CRect& rc);
+    // What can be hit, placed before the pixels are drawn.
+    void LayoutPanel(const DrillView& v, int bRepaintOnly);
     void PlaceRows(const DrillView& v);
+    void PlaceNumberLabels(const DrillView& v);
+    void PlaceThumbs(const DrillView& v);
     void PaintRowMarkers(CDC& dc, const DrillView& v);
     void PaintRowMarks(CDC& dc, const DrillView& v);
     void PaintNumberLabels(CDC& dc, const DrillView& v);
-    void PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly);
+    void PaintBottomRow(CDC& dc, const DrillView& v);
     void PaintRangeBar(CDC& dc, const DrillView& v);
     void PaintPositionBar(CDC& dc, const DrillView& v);
     void PaintActionButton(CDC& dc, const DrillView& v);

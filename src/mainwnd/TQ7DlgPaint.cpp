@@ -19,6 +19,8 @@ std::string Format(const char* pFormat, const char* pWord, int n)
     return text;
 }
 
+std::string NumberLabel(const DrillView& v, int k) { return Format("%s %d", "No.", v.aShown[k]); }
+
 }  // namespace
 
 void CTQ7Dlg::DrawBitmapAt(CDC& dc, int id, int x, int y)
@@ -57,22 +59,19 @@ void CTQ7Dlg::PaintMain(int bRepaintOnly)
     dcPanel.CreateCompatibleDC(m_rcPanel.Width(), m_rcPanel.Height());
     DrawBitmapAt(dcPanel, v.set.m_bSolid ? IDB_MAIN_SKIN_SOLID : IDB_MAIN_SKIN, 0, 0);
     if (m_bEditorOpen) {
-        for (int id : {kEditA1, kEditA2, kEditA3, kEditB1, kEditB2, kEditB3, kPositionField})
-            EditText(id).clear();
-        PushTexts();
         ShowPanel(dcPanel);
         return;
     }
+    LayoutPanel(v, bRepaintOnly);
     dcPanel.SetBkMode(TRANSPARENT);
     if (!v.set.m_bSolid && v.bFileOpen)
         PaintHeadingBar(dcPanel, v);
-    PlaceRows(v);
     if (!v.set.m_bSolid)
         PaintRowMarkers(dcPanel, v);
     PaintRowMarks(dcPanel, v);
     if (!v.set.m_bSolid) {
         PaintNumberLabels(dcPanel, v);
-        PaintBottomRow(dcPanel, v, bRepaintOnly);
+        PaintBottomRow(dcPanel, v);
     }
     ShowPanel(dcPanel);
     UpdatePositionText(bRepaintOnly);
@@ -103,9 +102,6 @@ void CTQ7Dlg::ShowPanel(CDC& dcPanel)
 void CTQ7Dlg::PaintHeadingBar(CDC& dc, const DrillView& v)
 {
     DrawBitmapAt(dc, AnswerButtonFace(v, false), m_rcAnswerButton.left, m_rcAnswerButton.top);
-    const HeadingMarks marks = HeadingMarkRects(v);
-    m_rcSideAMark = marks.rcA;
-    m_rcSideBMark = marks.rcB;
     PaintSideMark(dc, v, 1, m_rcSideAMark);
     PaintSideMark(dc, v, 2, m_rcSideBMark);
     DrawBitmapAt(dc, NumberButtonFace(v, false), m_rcNumberButton.left, m_rcNumberButton.top);
@@ -124,6 +120,24 @@ void CTQ7Dlg::PaintSideMark(CDC& dc, const DrillView& v, int side, const CRect& 
     dc.TextOut(rc.left + 24, 2, side == 1 ? m_doc.m_strHeadingA : m_doc.m_strHeadingB);
 }
 
+// Where what can be hit lies, before anything is drawn: the side marks,
+// the rows' regions with the widths of their number labels, and the thumbs
+// at their sliders' values (left where a drag holds them).
+void CTQ7Dlg::LayoutPanel(const DrillView& v, int bRepaintOnly)
+{
+    if (v.set.m_bSolid)
+        return PlaceRows(v);
+    if (v.bFileOpen) {
+        const HeadingMarks marks = HeadingMarkRects(v);
+        m_rcSideAMark = marks.rcA;
+        m_rcSideBMark = marks.rcB;
+    }
+    PlaceRows(v);
+    PlaceNumberLabels(v);
+    if (!bRepaintOnly && !m_bDragging)
+        PlaceThumbs(v);
+}
+
 void CTQ7Dlg::PlaceRows(const DrillView& v)
 {
     const RowRects rows = RowRectangles(v);
@@ -131,6 +145,24 @@ void CTQ7Dlg::PlaceRows(const DrillView& v)
     m_rcResultMark = rows.result;
     m_rcRowNumber = rows.number;
     m_rcRangeMark = rows.range;
+}
+
+// A row's number label is hit where its text runs.
+void CTQ7Dlg::PlaceNumberLabels(const DrillView& v)
+{
+    if (!v.set.m_bNumbering && !v.Selecting())
+        return;
+    const CDC dcMeasure;
+    for (int k = 0; k < v.nShown && k < 3; ++k)
+        m_rcRowNumber[k].right = m_rcRowNumber[k].left + dcMeasure.GetTextExtent(NumberLabel(v, k)).cx;
+}
+
+void CTQ7Dlg::PlaceThumbs(const DrillView& v)
+{
+    m_rcRangeThumb.left = RangeThumbLeft(m_rcRangeBar, v);
+    m_rcRangeThumb.right = RangeThumbRight(m_rcRangeBar, m_rcRangeThumb.left);
+    m_rcPositionThumb.left = PositionThumbLeft(m_rcPositionBar, v);
+    m_rcPositionThumb.right = m_rcPositionThumb.left + 15;
 }
 
 void CTQ7Dlg::PaintRowMarkers(CDC& dc, const DrillView& v)
@@ -171,16 +203,14 @@ void CTQ7Dlg::PaintNumberLabels(CDC& dc, const DrillView& v)
     if (!v.set.m_bNumbering && !v.Selecting())
         return;
     for (int k = 0; k < v.nShown && k < 3; ++k) {
-        CRect& rc = m_rcRowNumber[k];
-        const std::string label = Format("%s %d", "No.", v.aShown[k]);
-        rc.right = rc.left + dc.GetTextExtent(label).cx;
-        dc.TextOut(rc.left, rc.top, label);
+        const CRect& rc = m_rcRowNumber[k];
+        dc.TextOut(rc.left, rc.top, NumberLabel(v, k));
         if (v.Selecting() && v.set.m_bBookmarkList && v.nBmSel + k == v.nActiveCount)
             dc.TextOut(rc.left, rc.top + 17, Format("%s%d", "/", v.nActiveCount));
     }
 }
 
-void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly)
+void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v)
 {
     DrawBitmapAt(dc, ModeButtonPaintFace(v), m_rcModeButton.left, m_rcModeButton.top);
     if (v.set.m_bRandom)
@@ -191,12 +221,8 @@ void CTQ7Dlg::PaintBottomRow(CDC& dc, const DrillView& v, int bRepaintOnly)
     }
     if (v.set.m_bOneByOne && v.set.m_nPageSize >= 1 && v.set.m_nPageSize <= 3)
         dc.FrameRect(m_rcPageButton[v.set.m_nPageSize - 1], kDarkFrame);
-    if (!bRepaintOnly && !m_bDragging)
-        TrackRangeSlider(0, 0, 0);
     PaintRangeBar(dc, v);
-    if (!bRepaintOnly && !m_bDragging)
-        TrackPositionSlider(0, 0, 0);
-    PaintPositionBar(dc, View());
+    PaintPositionBar(dc, v);
     PaintActionButton(dc, v);
 }
 

@@ -121,13 +121,16 @@ TEST(Paint, TheOpenEditorLeavesTheBareSkinAndEmptyBoxes)
 {
     OnFirstPageOf(9, [](TestMainDlg& dlg) {
         const CRect before = dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect();
-        dlg.m_bEditorOpen = 1;
-        dlg.OnPaint();
-        EXPECT_EQ(ShowsBitmap(dlg, IDB_MAIN_SKIN, 0, 0), "");
-        EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText(), "");
-        EXPECT_EQ(dlg.PositionEdit().GetWindowText(), "");
-        EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect(), before);
-        dlg.m_bEditorOpen = 0;
+        // Painted again while the editor is up.
+        PlatformTesting::RunLater(0, [&] {
+            dlg.OnPaint();
+            EXPECT_EQ(ShowsBitmap(dlg, IDB_MAIN_SKIN, 0, 0), "");
+            EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText(), "");
+            EXPECT_EQ(dlg.PositionEdit().GetWindowText(), "");
+            EXPECT_EQ(dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect(), before);
+        });
+        dlg.OpenEditor(0);
+        EXPECT_EQ(dlg.m_editorRuns.size(), 1u);
     });
 }
 
