@@ -81,7 +81,7 @@ CEdit* CEditDlg::EditByID(int id)
 
 CRect CEditDlg::ThumbRect() const
 {
-    return {m_rcScrollThumb.left, m_rcScrollThumb.top, m_rcScrollThumb.right, m_rcScrollThumb.bottom};
+    return m_rcScrollThumb;
 }
 
 CPoint CEditDlg::ToCanvas(CPoint ptClient)

@@ -109,7 +109,6 @@ private:
     CEdit* EditByID(int id);
     void CreateEdits();
     CRect ThumbRect() const;
-    static CRect ToCRect(const EditorRect& rc) { return {rc.left, rc.top, rc.right, rc.bottom}; }
     EditLook Look() const;
     static CPoint ToCanvas(CPoint ptClient);
     CPoint CursorInCanvas() const;

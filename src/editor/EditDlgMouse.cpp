@@ -129,7 +129,7 @@ void CEditDlg::OnPress(CPoint pt)
     SetForegroundWindow();
     if (RefuseWhileTyping(pt))
         return;
-    if (ToCRect(m_rcScrollTrack).PtInRect(pt)) {
+    if (m_rcScrollTrack.PtInRect(pt)) {
         if (ThumbRect().PtInRect(pt))
             m_nPressed = kBitScrollThumb;
         UpdateScrollThumb(kThumbPress, pt.x, pt.y);

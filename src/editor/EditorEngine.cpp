@@ -123,7 +123,7 @@ void EditorEngine::UpdateScrollThumb(int flags, int x, int y)
 // On the thumb a drag begins; above or below it the list moves by a page.
 void EditorEngine::PressInTrack(int x, int y)
 {
-    if (m_rcScrollThumb.Contains(x, y)) {
+    if (m_rcScrollThumb.PtInRect({x, y})) {
         m_bDragging = 1;
         m_nDragGrab = y - m_rcScrollThumb.top;
     } else if (y < m_rcScrollThumb.top) {
@@ -136,7 +136,7 @@ void EditorEngine::PressInTrack(int x, int y)
 // The top item in proportion to the thumb's place in the track.
 void EditorEngine::FollowThumb(int y)
 {
-    const EditorRect& t = m_rcScrollTrack;
+    const CRect& t = m_rcScrollTrack;
     const int d = std::max(0, y - m_nDragGrab - t.top);
     const float share = static_cast<float>(d) / static_cast<float>(t.Height() - 14);
     m_nTop = std::min(static_cast<int>(share * static_cast<float>(MaxTop())) + 1, MaxTop());
@@ -145,7 +145,7 @@ void EditorEngine::FollowThumb(int y)
 // The thumb follows the pointer while dragged, else the top item.
 void EditorEngine::PlaceThumb(int y)
 {
-    const EditorRect& t = m_rcScrollTrack;
+    const CRect& t = m_rcScrollTrack;
     int top = t.top;
     if (ItemCount() > kListRows && m_bDragging) {
         top = std::clamp(y - m_nDragGrab, t.top, t.bottom - 14);

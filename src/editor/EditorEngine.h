@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Geometry.h"
 #include "document/DeckFile.h"
 #include "document/DrillDocument.h"
 #include "drill/SearchRequest.h"
@@ -7,17 +8,6 @@
 #include <array>
 #include <optional>
 #include <string>
-
-// A rectangle in canvas coordinates; right and bottom exclusive.
-struct EditorRect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
-
-    int Height() const { return bottom - top; }
-    bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-};
 
 // The editor: entering, changing, copying, cutting, pasting and deleting
 // items of the document's working list, the undo and redo history, search,
@@ -160,8 +150,8 @@ public:
     int m_bEntryChanged = 0;
 
     // The scroll bar: the track is fixed, the thumb moves in it.
-    static constexpr EditorRect m_rcScrollTrack{736, 76, 751, 264};
-    EditorRect m_rcScrollThumb{736, 76, 751, 91};
+    static constexpr CRect m_rcScrollTrack{736, 76, 751, 264};
+    CRect m_rcScrollThumb{736, 76, 751, 91};
 
     // The five edit texts, exchanged with the controls by PushTexts and
     // PullTexts.

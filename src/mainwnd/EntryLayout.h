@@ -2,7 +2,7 @@
 
 #include "drill/DrillView.h"
 #include "mainwnd/EntryWrap.h"
-#include "platform/Types.h"
+#include "base/Geometry.h"
 
 #include <array>
 #include <string_view>

@@ -1,7 +1,7 @@
 #include "mainwnd/KeyTable.h"
 
 #include "drill/DrillEngine.h"
-#include "platform/Keys.h"
+#include "base/KeyCodes.h"
 #include "res/Resource.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drill/DrillView.h"
-#include "platform/Types.h"
+#include "base/Geometry.h"
 
 #include <array>
 

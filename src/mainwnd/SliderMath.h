@@ -1,7 +1,7 @@
 #pragma once
 
 #include "drill/DrillView.h"
-#include "platform/Types.h"
+#include "base/Geometry.h"
 
 // The two sliders of the bottom row: their fills, and the mapping between a
 // slider's value and its thumb's place.
