@@ -1,0 +1,123 @@
+#include "TextEncoding.h"
+
+#include <iconv.h>
+#include <uchardet.h>
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+// What the detector says, as the names the decks' writers used: Windows
+// wrote the supersets of the standard sets.
+struct EncodingName {
+    const char* detected;
+    const char* name;
+};
+constexpr EncodingName kWindowsNames[] = {
+    {"SHIFT_JIS", "CP932"}, {"EUC-KR", "CP949"}, {"BIG5", "CP950"},
+    {"ISO-8859-1", "CP1252"}, {"GB2312", "GB18030"}, {"ISO-8859-2", "CP1250"},
+};
+
+// The detector needs no more than this to make up its mind.
+constexpr std::size_t kDetectorSample = std::size_t(4) << 20;
+
+struct IconvCloser {
+    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+};
+using Iconv = std::unique_ptr<void, IconvCloser>;
+
+Iconv OpenToUtf8(const std::string& encoding)
+{
+    const iconv_t cd = iconv_open("UTF-8", encoding.c_str());
+    return Iconv(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+}
+
+bool IsAscii(std::string_view bytes, std::size_t& firstHigh)
+{
+    for (firstHigh = 0; firstHigh < bytes.size(); ++firstHigh)
+        if (static_cast<unsigned char>(bytes[firstHigh]) >= 0x80)
+            return false;
+    return true;
+}
+
+// Converts all of `bytes` with `cd`, appending to `out`; false at the first
+// byte sequence that does not convert, with `stop` its offset.
+bool RunIconv(iconv_t cd, std::string_view bytes, std::string& out, std::size_t& stop)
+{
+    char* in = const_cast<char*>(bytes.data());
+    std::size_t inLeft = bytes.size();
+    char buffer[1 << 14];
+    for (;;) {
+        char* to = buffer;
+        std::size_t toLeft = sizeof buffer;
+        const std::size_t rc = iconv(cd, inLeft ? &in : nullptr, &inLeft, &to, &toLeft);
+        const int err = errno;
+        out.append(buffer, static_cast<std::size_t>(to - buffer));
+        if (rc != static_cast<std::size_t>(-1) && inLeft == 0)
+            return true;
+        if (rc == static_cast<std::size_t>(-1) && err != E2BIG) {
+            stop = bytes.size() - inLeft;
+            return false;
+        }
+    }
+}
+
+} // namespace
+
+std::size_t FirstInvalidUtf8(std::string_view bytes)
+{
+    std::size_t firstHigh = 0;
+    if (IsAscii(bytes, firstHigh))
+        return std::string_view::npos;
+    // iconv checks every sequence on the way from UTF-8 to itself.
+    const Iconv cd(OpenToUtf8("UTF-8"));
+    std::string scratch;
+    std::size_t stop = 0;
+    const std::string_view rest = bytes.substr(firstHigh);
+    if (RunIconv(static_cast<iconv_t>(cd.get()), rest, scratch, stop))
+        return std::string_view::npos;
+    return firstHigh + stop;
+}
+
+std::string GuessEncoding(std::string_view bytes)
+{
+    const std::unique_ptr<std::remove_pointer_t<uchardet_t>, void (*)(uchardet_t)> detector(uchardet_new(),
+                                                                                            uchardet_delete);
+    const std::string_view sample = bytes.substr(0, kDetectorSample);
+    if (uchardet_handle_data(detector.get(), sample.data(), sample.size()) != 0)
+        return "";
+    uchardet_data_end(detector.get());
+    const std::string detected = uchardet_get_charset(detector.get());
+    for (const EncodingName& e : kWindowsNames)
+        if (detected == e.detected)
+            return e.name;
+    if (detected.rfind("WINDOWS-", 0) == 0)
+        return "CP" + detected.substr(8);
+    return detected == "ASCII" || detected == "UTF-8" ? "" : detected;
+}
+
+std::string NotUtf8Advice(std::string_view bytes)
+{
+    const std::string guess = GuessEncoding(bytes);
+    if (guess.empty())
+        return "not valid UTF-8; name its encoding with --encoding";
+    return "not valid UTF-8; looks like " + guess + "; try --encoding " + guess;
+}
+
+bool IsKnownEncoding(const std::string& encoding) { return OpenToUtf8(encoding) != nullptr; }
+
+bool ConvertToUtf8(std::string_view bytes, const std::string& encoding, std::string& out, ConversionError& error)
+{
+    const Iconv cd(OpenToUtf8(encoding));
+    if (!cd) {
+        error = {std::string_view::npos, "unknown encoding \"" + encoding + "\""};
+        return false;
+    }
+    std::size_t stop = 0;
+    if (RunIconv(static_cast<iconv_t>(cd.get()), bytes, out, stop))
+        return true;
+    error = {stop, "bytes that are not valid " + encoding};
+    return false;
+}
