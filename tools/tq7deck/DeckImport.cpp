@@ -1,5 +1,6 @@
 #include "DeckImport.h"
 
+#include "AnkiReader.h"
 #include "InputFile.h"
 #include "InputFormat.h"
 #include "Printable.h"
@@ -77,7 +78,8 @@ bool Decode(const ImportRequest& job, InputFormat format, std::string_view& byte
         bytes = converted;
         return true;
     }
-    const std::size_t invalid = format == InputFormat::Kvtml ? std::string_view::npos : FirstInvalidUtf8(bytes);
+    const bool checked = format == InputFormat::Tsv || format == InputFormat::Csv;
+    const std::size_t invalid = checked ? FirstInvalidUtf8(bytes) : std::string_view::npos;
     if (invalid == std::string_view::npos)
         return true;
     error = {static_cast<long>(TextLineCount(bytes.substr(0, invalid))), NotUtf8Advice(bytes)};
@@ -100,6 +102,10 @@ bool ReadItems(const ImportRequest& job, InputFormat format, std::string_view by
 {
     if (format == InputFormat::Tsv || format == InputFormat::Csv)
         return ReadTable(bytes, format, doc, texts, result);
+    if (format == InputFormat::Anki) {
+        ItemCollector items(doc, texts, "notes");
+        return ImportAnki(bytes, AnkiChoice{job.fields, job.deck}, items, result);
+    }
     ItemCollector items(doc, texts, "entries");
     return ImportKvtml(bytes, job.encoding.empty() ? "" : "UTF-8", KvtmlChoice{job.sides, job.lesson}, items, result);
 }
@@ -128,6 +134,8 @@ bool SaveDeck(const ImportRequest& job, const ImportResult& result, DrillDocumen
     return status.Ok();
 }
 
+std::string Counted(int n, const std::string& what) { return std::to_string(n) + " " + what + (n == 1 ? "" : "s"); }
+
 std::string Summary(const ImportRequest& job, InputFormat format, const DrillDocument& doc,
                     const ImportResult& result)
 {
@@ -135,8 +143,7 @@ std::string Summary(const ImportRequest& job, InputFormat format, const DrillDoc
         return "";
     std::string line = Printable(job.output) + ": " + std::to_string(doc.m_nCount) + " items";
     if (result.nSounds || result.nImages)
-        line += "; dropped " + std::to_string(result.nSounds) + " sounds and " + std::to_string(result.nImages) +
-                " images";
+        line += "; dropped: " + Counted(result.nSounds, "sound") + ", " + Counted(result.nImages, "image");
     return line;
 }
 
