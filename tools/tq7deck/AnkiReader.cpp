@@ -165,19 +165,16 @@ bool AnkiImporter::AddNote(const StoredNote& note)
         return f >= 0 && static_cast<std::size_t>(f) < fields.size() ? fields[static_cast<std::size_t>(f)]
                                                                        : std::string_view();
     };
+    // A cloze note's question hides its deletions; every other text shows
+    // the answers in place.
+    const bool cloze = m_types.at(note.type).bCloze;
+    const auto whole = [&](int part) { return cloze ? SplitCloze(html(part)).answer : std::string(html(part)); };
     DroppedMedia dropped, again;
     std::string texts[kParts];
-    if (m_types.at(note.type).bCloze) {
-        const ClozeSides sides = SplitCloze(html(0));
-        texts[0] = FieldText(sides.question, again);
-        texts[1] = FieldText(sides.answer, dropped);
-        texts[3] = FieldText(html(1), dropped);
-    } else {
-        texts[0] = FieldText(html(0), dropped);
-        texts[1] = FieldText(html(1), dropped);
-        texts[3] = FieldText(html(3), dropped);
-    }
-    texts[2] = FieldText(html(2), dropped);
+    texts[0] = cloze ? FieldText(SplitCloze(html(0)).question, again) : FieldText(html(0), dropped);
+    texts[1] = FieldText(whole(cloze ? 0 : 1), dropped);
+    texts[2] = FieldText(whole(2), dropped);
+    texts[3] = FieldText(whole(cloze ? 1 : 3), dropped);
     m_result.nSounds += dropped.nSounds;
     m_result.nImages += dropped.nImages;
     ItemParts parts;
