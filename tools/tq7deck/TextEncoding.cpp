@@ -23,17 +23,6 @@ constexpr EncodingName kWindowsNames[] = {
 // The detector needs no more than this to make up its mind.
 constexpr std::size_t kDetectorSample = std::size_t(4) << 20;
 
-struct IconvCloser {
-    void operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
-};
-using Iconv = std::unique_ptr<void, IconvCloser>;
-
-Iconv OpenToUtf8(const std::string& encoding)
-{
-    const iconv_t cd = iconv_open("UTF-8", encoding.c_str());
-    return Iconv(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
-}
-
 bool IsAscii(std::string_view bytes, std::size_t& firstHigh)
 {
     for (firstHigh = 0; firstHigh < bytes.size(); ++firstHigh)
@@ -42,10 +31,22 @@ bool IsAscii(std::string_view bytes, std::size_t& firstHigh)
     return true;
 }
 
-// Converts all of `bytes` with `cd`, appending to `out`; false at the first
-// byte sequence that does not convert, with `stop` its offset.
-bool RunIconv(iconv_t cd, std::string_view bytes, std::string& out, std::size_t& stop)
+} // namespace
+
+void Utf8Converter::Closer::operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
+
+bool Utf8Converter::Open(const std::string& encoding)
 {
+    const iconv_t cd = iconv_open("UTF-8", encoding.c_str());
+    m_cd.reset(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
+    return m_cd != nullptr;
+}
+
+bool Utf8Converter::Convert(std::string_view bytes, std::string& out, std::size_t& stop)
+{
+    const auto cd = static_cast<iconv_t>(m_cd.get());
+    // A failed call may leave a shift state behind; start every text afresh.
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();
     char buffer[1 << 14];
@@ -64,19 +65,17 @@ bool RunIconv(iconv_t cd, std::string_view bytes, std::string& out, std::size_t&
     }
 }
 
-} // namespace
-
 std::size_t FirstInvalidUtf8(std::string_view bytes)
 {
     std::size_t firstHigh = 0;
     if (IsAscii(bytes, firstHigh))
         return std::string_view::npos;
     // iconv checks every sequence on the way from UTF-8 to itself.
-    const Iconv cd(OpenToUtf8("UTF-8"));
+    Utf8Converter utf8;
+    utf8.Open("UTF-8");
     std::string scratch;
     std::size_t stop = 0;
-    const std::string_view rest = bytes.substr(firstHigh);
-    if (RunIconv(static_cast<iconv_t>(cd.get()), rest, scratch, stop))
+    if (utf8.Convert(bytes.substr(firstHigh), scratch, stop))
         return std::string_view::npos;
     return firstHigh + stop;
 }
@@ -106,17 +105,15 @@ std::string NotUtf8Advice(std::string_view bytes)
     return "not valid UTF-8; looks like " + guess + "; try --encoding " + guess;
 }
 
-bool IsKnownEncoding(const std::string& encoding) { return OpenToUtf8(encoding) != nullptr; }
-
 bool ConvertToUtf8(std::string_view bytes, const std::string& encoding, std::string& out, ConversionError& error)
 {
-    const Iconv cd(OpenToUtf8(encoding));
-    if (!cd) {
+    Utf8Converter converter;
+    if (!converter.Open(encoding)) {
         error = {std::string_view::npos, "unknown encoding \"" + encoding + "\""};
         return false;
     }
     std::size_t stop = 0;
-    if (RunIconv(static_cast<iconv_t>(cd.get()), bytes, out, stop))
+    if (converter.Convert(bytes, out, stop))
         return true;
     error = {stop, "bytes that are not valid " + encoding};
     return false;

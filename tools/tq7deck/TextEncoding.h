@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -24,5 +25,18 @@ struct ConversionError {
 // `bytes` from `encoding` (any name iconv knows) to UTF-8, appended to `out`.
 bool ConvertToUtf8(std::string_view bytes, const std::string& encoding, std::string& out, ConversionError& error);
 
-// Whether iconv knows `encoding` as a source for UTF-8.
-bool IsKnownEncoding(const std::string& encoding);
+// One conversion to UTF-8 used for many texts.
+class Utf8Converter {
+public:
+    // False for an encoding iconv does not know.
+    bool Open(const std::string& encoding);
+    // Appends `bytes` converted to `out`; false at bytes that do not
+    // convert, with `stop` their offset.
+    bool Convert(std::string_view bytes, std::string& out, std::size_t& stop);
+
+private:
+    struct Closer {
+        void operator()(void* cd) const;
+    };
+    std::unique_ptr<void, Closer> m_cd;
+};
