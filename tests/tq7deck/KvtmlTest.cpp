@@ -145,6 +145,40 @@ TEST(Tq7deckKvtml, SidesLessonsAndSupportsMapAsChosen)
     }
 }
 
+TEST(Tq7deckKvtml, BadFilesAndChoicesAreRefusedWithOneLine)
+{
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> options;
+        std::string message;  // after "PATH"
+    } cases[] = {
+        {"malformed XML, with line and column", "<?xml version=\"1.0\"?>\n<kvtml version=\"2.0\">\n <entries>\n</kvtml>\n",
+         {}, ":4: column 9: malformed XML: Opening and ending tag mismatch: entries line 3 and kvtml"},
+        {"an unknown lesson", kKvtml2, {"--lesson", "Plants"}, ": no lesson \"Plants\" in the file"},
+        {"an unknown side name", kKvtml2, {"--sides", "English,Klingon"},
+         ": no side \"Klingon\" in the file; its sides are 1 English, 2 日本語, 3 de"},
+        {"a side number past the last", kKvtml1, {"--sides", "1,3"},
+         ": no side \"3\" in the file; its sides are 1 en, 2 de"},
+        {"one side only", kKvtml2, {"--sides", "1"}, ": --sides takes two sides, \"A,B\", by number or name"},
+        {"a text over 100 lines", "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"/></identifiers>\n"
+                                  "<entries>\n<entry id=\"0\"><translation id=\"0\"><text>" +
+                                      std::string(100, '\n') + "</text></translation></entry></entries></kvtml>",
+         {}, ":3: a text of 101 lines; at most 100 are allowed"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        WriteFile(dir.Path("w.kvtml"), c.file);
+        std::vector<std::string> args{"import", dir.Path("w.kvtml"), "-o", dir.Path("d.tq7")};
+        args.insert(args.end(), c.options.begin(), c.options.end());
+        const ToolRun run = RunInProcess(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err, dir.Path("w.kvtml") + c.message + "\n");
+        EXPECT_FALSE(FileExists(dir.Path("d.tq7")));
+    }
+}
+
 // KVTML 1.0 in a legacy code page, declared or named on the command line.
 TEST(Tq7deckKvtml, LegacyEncodingsDeclaredOrNamed)
 {

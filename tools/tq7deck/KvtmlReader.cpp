@@ -280,10 +280,18 @@ struct ParserFree {
     void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
 };
 
-// The parser's own word for malformed XML, with its line and column.
-void ParseFailure(const xmlParserCtxt* ctxt, std::string_view bytes, bool encodingForced, ImportResult& result)
+// The parser goes on after an error to report more; the first is the one
+// that says what is wrong.
+void KeepFirstError(void* userData, xmlError* error)
 {
-    const xmlError& e = ctxt->lastError;
+    auto* first = static_cast<xmlError*>(static_cast<xmlParserCtxt*>(userData)->_private);
+    if (first->code == XML_ERR_OK && error->level >= XML_ERR_ERROR)
+        xmlCopyError(error, first);
+}
+
+// The parser's own word for malformed XML, with its line and column.
+void ParseFailure(const xmlError& e, std::string_view bytes, bool encodingForced, ImportResult& result)
+{
     const bool badBytes = e.code == XML_ERR_INVALID_CHAR || e.code == XML_ERR_INVALID_ENCODING;
     const std::size_t invalid = FirstInvalidUtf8(bytes);
     if (badBytes && !encodingForced && invalid != std::string_view::npos) {
@@ -304,15 +312,20 @@ bool ImportKvtml(std::string_view bytes, const std::string& encoding, const Kvtm
     if (bytes.size() > INT_MAX)
         return result.Fail(0, "the file is too large for the XML reader");
     const std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
+    xmlError first{};
+    ctxt->_private = &first;
+    ctxt->sax->serror = KeepFirstError;
     // No network, no external entities, no entity expansion: a file is read
     // as it stands.
     const XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), "input.kvtml",
                                           encoding.empty() ? nullptr : encoding.c_str(),
                                           XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
-    if (!doc || !ctxt->wellFormed) {
-        ParseFailure(ctxt.get(), bytes, !encoding.empty(), result);
+    const bool wellFormed = doc && ctxt->wellFormed;
+    if (!wellFormed)
+        ParseFailure(first.code != XML_ERR_OK ? first : ctxt->lastError, bytes, !encoding.empty(), result);
+    xmlResetError(&first);
+    if (!wellFormed)
         return false;
-    }
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!root || !IsElement(root, "kvtml"))
         return result.Fail(0, "not a KVTML file: its root element is not <kvtml>");
