@@ -179,10 +179,12 @@ TEST(Tq7deckAnki, FieldHtmlBecomesPlainText)
         {"[sound:open", "[sound:open", 0, 0},
         {"<ul><li>one</li><li>two</li></ul>", "one\r\ntwo", 0, 0},
     };
+    // One parser for every case, as for the fields of an import.
+    FieldHtml html;
     for (const HtmlCase& c : cases) {
         SCOPED_TRACE(c.html);
         DroppedMedia dropped;
-        EXPECT_EQ(FieldText(c.html, dropped), c.text);
+        EXPECT_EQ(html.Text(c.html, dropped), c.text);
         EXPECT_EQ(dropped.nSounds, c.sounds);
         EXPECT_EQ(dropped.nImages, c.images);
     }

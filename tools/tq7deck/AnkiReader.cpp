@@ -70,6 +70,7 @@ private:
     ItemCollector& m_items;
     ImportResult& m_result;
     AnkiCollection m_collection;
+    FieldHtml m_html;
     FieldChoice m_choice;
     bool m_bDefaultFields = true;
     std::map<std::int64_t, NoteType> m_types;
@@ -171,10 +172,10 @@ bool AnkiImporter::AddNote(const StoredNote& note)
     const auto whole = [&](int part) { return cloze ? SplitCloze(html(part)).answer : std::string(html(part)); };
     DroppedMedia dropped, again;
     std::string texts[kParts];
-    texts[0] = cloze ? FieldText(SplitCloze(html(0)).question, again) : FieldText(html(0), dropped);
-    texts[1] = FieldText(whole(cloze ? 0 : 1), dropped);
-    texts[2] = FieldText(whole(2), dropped);
-    texts[3] = FieldText(whole(cloze ? 1 : 3), dropped);
+    texts[0] = cloze ? m_html.Text(SplitCloze(html(0)).question, again) : m_html.Text(html(0), dropped);
+    texts[1] = m_html.Text(whole(cloze ? 0 : 1), dropped);
+    texts[2] = m_html.Text(whole(2), dropped);
+    texts[3] = m_html.Text(whole(cloze ? 1 : 3), dropped);
     m_result.nSounds += dropped.nSounds;
     m_result.nImages += dropped.nImages;
     ItemParts parts;

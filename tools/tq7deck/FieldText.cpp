@@ -116,14 +116,19 @@ bool NextCloze(std::string_view html, std::size_t from, ClozeMark& mark)
 
 } // namespace
 
-std::string FieldText(std::string_view html, DroppedMedia& dropped)
+FieldHtml::FieldHtml() : m_pParser(htmlNewParserCtxt()) {}
+
+FieldHtml::~FieldHtml() { htmlFreeParserCtxt(m_pParser); }
+
+std::string FieldHtml::Text(std::string_view html, DroppedMedia& dropped)
 {
     const std::string text = WithoutSounds(html, dropped.nSounds);
     if (IsPlain(text))
         return std::string(Trimmed(text));
+    // An explicit body keeps the parser from putting leading text in a <p>.
     const std::string wrapped = "<html><body>" + text + "</body></html>";
-    const XmlDocPtr doc(htmlReadMemory(wrapped.data(), static_cast<int>(wrapped.size()), nullptr, "UTF-8",
-                                       HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
+    const XmlDocPtr doc(htmlCtxtReadMemory(m_pParser, wrapped.data(), static_cast<int>(wrapped.size()), nullptr,
+                                           "UTF-8", HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
     std::string out;
     if (doc)
         AppendNode(xmlDocGetRootElement(doc.get()), out, dropped);

@@ -9,12 +9,26 @@ struct DroppedMedia {
     int nImages = 0;
 };
 
-// The HTML of an Anki field as plain text: <br> and the ends of blocks
+struct _xmlParserCtxt;
+
+// The HTML of Anki fields as plain text: <br> and the ends of blocks
 // (<div>, <p>, list items, rows, headings) become line breaks (CR LF),
 // entities are decoded, a no-break space becomes a space, other tags are
 // dropped with their markup, scripts and styles with their content too.
 // [sound:...] references and images are dropped and counted in `dropped`.
-std::string FieldText(std::string_view html, DroppedMedia& dropped);
+// One parser serves all the fields of an import.
+class FieldHtml {
+public:
+    FieldHtml();
+    ~FieldHtml();
+    FieldHtml(const FieldHtml&) = delete;
+    FieldHtml& operator=(const FieldHtml&) = delete;
+
+    std::string Text(std::string_view html, DroppedMedia& dropped);
+
+private:
+    _xmlParserCtxt* m_pParser;
+};
 
 // A cloze field ({{c1::answer}}, {{c2::answer::hint}}) as its two sides:
 // the question with each deletion shown as [...] or [hint], and the whole

@@ -319,7 +319,7 @@ bool ImportKvtml(std::string_view bytes, const std::string& encoding, const Kvtm
     // as it stands.
     const XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), "input.kvtml",
                                           encoding.empty() ? nullptr : encoding.c_str(),
-                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING));
+                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
     const bool wellFormed = doc && ctxt->wellFormed;
     if (!wellFormed)
         ParseFailure(first.code != XML_ERR_OK ? first : ctxt->lastError, bytes, !encoding.empty(), result);

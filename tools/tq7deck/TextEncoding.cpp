@@ -31,6 +31,18 @@ bool IsAscii(std::string_view bytes, std::size_t& firstHigh)
     return true;
 }
 
+// Bytes that switch a stateful encoding (ISO-2022-JP) into another set.
+bool IsShift(char c) { return c == '\x1b' || c == '\x0e' || c == '\x0f'; }
+
+// Text that every ASCII-compatible encoding gives back as it is.
+bool IsPlainAscii(std::string_view bytes)
+{
+    for (const char c : bytes)
+        if (static_cast<unsigned char>(c) >= 0x80 || IsShift(c))
+            return false;
+    return true;
+}
+
 } // namespace
 
 void Utf8Converter::Closer::operator()(void* cd) const { iconv_close(static_cast<iconv_t>(cd)); }
@@ -39,13 +51,28 @@ bool Utf8Converter::Open(const std::string& encoding)
 {
     const iconv_t cd = iconv_open("UTF-8", encoding.c_str());
     m_cd.reset(cd == reinterpret_cast<iconv_t>(-1) ? nullptr : cd);
-    return m_cd != nullptr;
+    if (!m_cd)
+        return false;
+    // Most texts of most decks are plain ASCII; where the encoding gives
+    // ASCII back as it is, those need no conversion.
+    std::string ascii, converted;
+    for (int c = 1; c < 0x80; ++c)
+        if (!IsShift(static_cast<char>(c)))
+            ascii += static_cast<char>(c);
+    std::size_t stop = 0;
+    m_bAsciiAsIs = false;
+    m_bAsciiAsIs = Convert(ascii, converted, stop) && converted == ascii;
+    return true;
 }
 
 bool Utf8Converter::Convert(std::string_view bytes, std::string& out, std::size_t& stop)
 {
+    if (m_bAsciiAsIs && IsPlainAscii(bytes)) {
+        out.append(bytes);
+        return true;
+    }
     const auto cd = static_cast<iconv_t>(m_cd.get());
-    // A failed call may leave a shift state behind; start every text afresh.
+    // Each text starts in the initial shift state.
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
     char* in = const_cast<char*>(bytes.data());
     std::size_t inLeft = bytes.size();

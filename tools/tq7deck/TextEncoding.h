@@ -39,4 +39,5 @@ private:
         void operator()(void* cd) const;
     };
     std::unique_ptr<void, Closer> m_cd;
+    bool m_bAsciiAsIs = false;
 };

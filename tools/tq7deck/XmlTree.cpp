@@ -15,10 +15,20 @@ xmlNode* ChildElement(const xmlNode* node, const char* name)
     return nullptr;
 }
 
+// Most elements hold one piece of text, which needs no copy to be read.
+const xmlChar* SingleText(const xmlNode* children)
+{
+    const bool single = children && !children->next &&
+                        (children->type == XML_TEXT_NODE || children->type == XML_CDATA_SECTION_NODE);
+    return single ? children->content : nullptr;
+}
+
 std::string Content(const xmlNode* node)
 {
-    if (!node)
+    if (!node || !node->children)
         return "";
+    if (const xmlChar* single = SingleText(node->children))
+        return reinterpret_cast<const char*>(single);
     xmlChar* text = xmlNodeGetContent(node);
     std::string out = text ? reinterpret_cast<const char*>(text) : "";
     xmlFree(text);
@@ -27,6 +37,9 @@ std::string Content(const xmlNode* node)
 
 std::string Attribute(const xmlNode* node, const char* name)
 {
+    for (const xmlAttr* a = node->properties; a; a = a->next)
+        if (std::strcmp(reinterpret_cast<const char*>(a->name), name) == 0 && SingleText(a->children))
+            return reinterpret_cast<const char*>(SingleText(a->children));
     xmlChar* value = xmlGetProp(node, reinterpret_cast<const xmlChar*>(name));
     std::string out = value ? reinterpret_cast<const char*>(value) : "";
     xmlFree(value);
