@@ -41,7 +41,7 @@ const ChoiceCase kChoiceCases[] = {
     {"an Anki option for KVTML", "words.kvtml", kSmallKvtml, {"--deck", "Default"}, {},
      "tq7deck import: --deck applies to Anki packages only"},
     {"a .kvtml that is a table", "words.kvtml", "a\tb\n", {}, {},
-     "@:1: column 1: malformed XML: Start tag expected, '<' not found"},
+     "@:1: column 1: malformed XML: Document is empty"},
 };
 
 std::string WithInput(std::string text, const std::string& input)

@@ -2,11 +2,11 @@
 
 #include "Printable.h"
 #include "TextEncoding.h"
+#include "XmlPass.h"
 #include "XmlTree.h"
 
-#include <libxml/parser.h>
-
 #include <climits>
+#include <map>
 #include <set>
 #include <vector>
 
@@ -97,33 +97,10 @@ bool AddEntry(const EntryTexts& a, const EntryTexts& b, long line, ItemCollector
     return items.Add(parts, error) || result.Fail(line, error);
 }
 
-// KVTML 2.0: identifiers, entries with translations, lessons as nested
-// containers naming their entries.
-class Kvtml2Reader {
-public:
-    Kvtml2Reader(xmlNode* root, ItemCollector& items, ImportResult& result)
-        : m_root(root), m_items(items), m_result(result)
-    {
-    }
-    bool Run(const KvtmlChoice& choice);
-
-private:
-    std::vector<Side> Identifiers() const;
-    bool LessonEntries(const std::string& lesson);
-    EntryTexts Translation(xmlNode* entry, const Side* side) const;
-
-    xmlNode* m_root;
-    ItemCollector& m_items;
-    ImportResult& m_result;
-    bool m_bAllEntries = true;
-    std::set<std::string> m_lessonEntries;
-};
-
-std::vector<Side> Kvtml2Reader::Identifiers() const
+std::vector<Side> Identifiers(const xmlNode* identifiers)
 {
     std::vector<Side> sides;
-    for (xmlNode* n = ChildElement(m_root, "identifiers") ? ChildElement(m_root, "identifiers")->children : nullptr; n;
-         n = n->next)
+    for (const xmlNode* n = identifiers ? identifiers->children : nullptr; n; n = n->next)
         if (IsElement(n, "identifier")) {
             std::string name = Content(ChildElement(n, "name"));
             sides.push_back({Attribute(n, "id"), name.empty() ? Content(ChildElement(n, "locale")) : name});
@@ -153,21 +130,9 @@ const xmlNode* FindLesson(const xmlNode* parent, const std::string& name)
     return nullptr;
 }
 
-bool Kvtml2Reader::LessonEntries(const std::string& lesson)
+EntryTexts Translation(const xmlNode* entry, const Side* side)
 {
-    if (lesson.empty())
-        return true;
-    const xmlNode* container = FindLesson(ChildElement(m_root, "lessons"), lesson);
-    if (!container)
-        return m_result.Fail(0, "no lesson \"" + ShortPrintable(lesson) + "\" in the file");
-    m_bAllEntries = false;
-    CollectEntries(container, m_lessonEntries);
-    return true;
-}
-
-EntryTexts Kvtml2Reader::Translation(xmlNode* entry, const Side* side) const
-{
-    for (xmlNode* n = side ? entry->children : nullptr; n; n = n->next)
+    for (const xmlNode* n = side ? entry->children : nullptr; n; n = n->next)
         if (IsElement(n, "translation") && Attribute(n, "id") == side->id) {
             std::string support = Content(ChildElement(n, "example"));
             return {Content(ChildElement(n, "text")), support.empty() ? Content(ChildElement(n, "comment")) : support};
@@ -175,133 +140,210 @@ EntryTexts Kvtml2Reader::Translation(xmlNode* entry, const Side* side) const
     return {};
 }
 
-bool Kvtml2Reader::Run(const KvtmlChoice& choice)
-{
-    const std::vector<Side> sides = Identifiers();
-    SidePair pair;
-    if (!PickSides(sides, choice.sides, pair, m_result) || !LessonEntries(choice.lesson))
-        return false;
-    SetHeadings(pair, m_result);
-    for (xmlNode* n = ChildElement(m_root, "entries") ? ChildElement(m_root, "entries")->children : nullptr; n;
-         n = n->next) {
-        if (!IsElement(n, "entry") || (!m_bAllEntries && !m_lessonEntries.count(Attribute(n, "id"))))
-            continue;
-        if (!AddEntry(Translation(n, pair.a), Translation(n, pair.b), xmlGetLineNo(n), m_items, m_result))
-            return false;
-    }
-    return true;
-}
-
-// KVTML 1.0: <e> entries of an original <o> and translations <t>, with the
-// language in "l", a comment in "c" and an example in "x"; lessons are
-// numbered descriptions that entries name in "m".
-class Kvtml1Reader {
-public:
-    Kvtml1Reader(xmlNode* root, ItemCollector& items, ImportResult& result)
-        : m_root(root), m_items(items), m_result(result)
-    {
-    }
-    bool Run(const KvtmlChoice& choice);
-
-private:
-    std::vector<Side> Columns() const;
-    bool LessonNumber(const std::string& lesson);
-    static EntryTexts Column(xmlNode* entry, const Side* side);
-
-    xmlNode* m_root;
-    ItemCollector& m_items;
-    ImportResult& m_result;
-    std::string m_lesson;  // the number of the lesson asked for; empty for all
-};
-
-std::vector<Side> Kvtml1Reader::Columns() const
-{
-    std::vector<Side> sides;
-    for (xmlNode* e = m_root->children; e; e = e->next) {
-        if (!IsElement(e, "e"))
-            continue;
-        std::size_t column = 0;
-        for (xmlNode* n = e->children; n; n = n->next) {
-            if (!IsElement(n, "o") && !IsElement(n, "t"))
-                continue;
-            if (column == sides.size())
-                sides.push_back({std::to_string(column), ""});
-            if (sides[column].name.empty())
-                sides[column].name = Attribute(n, "l");
-            ++column;
-        }
-    }
-    return sides;
-}
-
-bool Kvtml1Reader::LessonNumber(const std::string& lesson)
-{
-    if (lesson.empty())
-        return true;
-    for (xmlNode* d = ChildElement(ChildElement(m_root, "lesson"), "desc"); d; d = d->next)
-        if (IsElement(d, "desc") && Content(d) == lesson) {
-            m_lesson = Attribute(d, "no");
-            return true;
-        }
-    return m_result.Fail(0, "no lesson \"" + ShortPrintable(lesson) + "\" in the file");
-}
-
-EntryTexts Kvtml1Reader::Column(xmlNode* entry, const Side* side)
-{
-    std::size_t column = 0;
-    for (xmlNode* n = side ? entry->children : nullptr; n; n = n->next) {
-        if (!IsElement(n, "o") && !IsElement(n, "t"))
-            continue;
-        if (std::to_string(column++) == side->id) {
-            std::string support = Attribute(n, "x");
-            return {Content(n), support.empty() ? Attribute(n, "c") : support};
-        }
-    }
-    return {};
-}
-
-bool Kvtml1Reader::Run(const KvtmlChoice& choice)
-{
-    const std::vector<Side> sides = Columns();
-    SidePair pair;
-    if (!PickSides(sides, choice.sides, pair, m_result) || !LessonNumber(choice.lesson))
-        return false;
-    SetHeadings(pair, m_result);
-    for (xmlNode* e = m_root->children; e; e = e->next) {
-        if (!IsElement(e, "e") || (!m_lesson.empty() && Attribute(e, "m") != m_lesson))
-            continue;
-        if (!AddEntry(Column(e, pair.a), Column(e, pair.b), xmlGetLineNo(e), m_items, m_result))
-            return false;
-    }
-    return true;
-}
-
-struct ParserFree {
-    void operator()(xmlParserCtxt* ctxt) const { xmlFreeParserCtxt(ctxt); }
-};
-
-// The parser goes on after an error to report more; the first is the one
-// that says what is wrong.
-void KeepFirstError(void* userData, xmlError* error)
-{
-    auto* first = static_cast<xmlError*>(static_cast<xmlParserCtxt*>(userData)->_private);
-    if (first->code == XML_ERR_OK && error->level >= XML_ERR_ERROR)
-        xmlCopyError(error, first);
-}
-
 // The parser's own word for malformed XML, with its line and column.
-void ParseFailure(const xmlError& e, std::string_view bytes, bool encodingForced, ImportResult& result)
+bool ParseFailure(const xmlError& e, std::string_view bytes, bool encodingForced, ImportResult& result)
 {
     const bool badBytes = e.code == XML_ERR_INVALID_CHAR || e.code == XML_ERR_INVALID_ENCODING;
     const std::size_t invalid = FirstInvalidUtf8(bytes);
-    if (badBytes && !encodingForced && invalid != std::string_view::npos) {
-        result.Fail(static_cast<long>(TextLineCount(bytes.substr(0, invalid))), NotUtf8Advice(bytes));
-        return;
-    }
+    if (badBytes && !encodingForced && invalid != std::string_view::npos)
+        return result.Fail(static_cast<long>(TextLineCount(bytes.substr(0, invalid))), NotUtf8Advice(bytes));
     std::string message = e.message ? e.message : "malformed XML";
     while (!message.empty() && (message.back() == '\n' || message.back() == ' '))
         message.pop_back();
-    result.Fail(e.line, "column " + std::to_string(e.int2) + ": malformed XML: " + Printable(message));
+    return result.Fail(e.line, "column " + std::to_string(e.int2) + ": malformed XML: " + Printable(message));
+}
+
+// One walk over the file. KVTML 2.0 (identifiers, entries with
+// translations, lessons as nested containers naming their entries) goes
+// straight into the items an entry at a time; KVTML 1.0 (<e> entries of an
+// original <o> and translations <t>, with the language in "l", a comment in
+// "c" and an example in "x"; lessons numbered descriptions that entries name
+// in "m") is small and kept until its columns are all known.
+class KvtmlImporter {
+public:
+    KvtmlImporter(std::string_view bytes, const std::string& encoding, const KvtmlChoice& choice,
+                  ItemCollector& items, ImportResult& result)
+        : m_bytes(bytes), m_encoding(encoding), m_choice(choice), m_items(items), m_result(result)
+    {
+    }
+    bool Run();
+
+private:
+    // A KVTML 1.0 entry: each column's texts, its lesson and line.
+    struct Row {
+        std::vector<EntryTexts> columns;
+        std::string lesson;
+        long line;
+    };
+
+    bool Fail(const XmlPass& pass);
+    bool LessonEntries();
+    Visit OnElement(XmlPass& pass, std::string_view name, int depth);
+    Visit OnIdentifiers(XmlPass& pass);
+    Visit OnEntry(XmlPass& pass);
+    Visit OnRow(XmlPass& pass);
+    Visit OnLessonNames(XmlPass& pass);
+    bool PickSidesOnce(const std::vector<Side>& sides);
+    bool AddRows();
+
+    std::string_view m_bytes;
+    const std::string& m_encoding;
+    const KvtmlChoice& m_choice;
+    ItemCollector& m_items;
+    ImportResult& m_result;
+    bool m_bRoot = false;
+    bool m_bVersion2 = false;
+    // 2.0
+    std::vector<Side> m_sides;
+    SidePair m_pair;
+    bool m_bSidesPicked = false;
+    std::set<std::string> m_lessonEntries;
+    // 1.0
+    std::vector<Row> m_rows;
+    std::map<std::string, std::string> m_lessonNumbers;  // by name
+};
+
+bool KvtmlImporter::Fail(const XmlPass& pass)
+{
+    return ParseFailure(pass.Error(), m_bytes, !m_encoding.empty(), m_result);
+}
+
+// A pass of its own before the entries: the lessons come after them.
+bool KvtmlImporter::LessonEntries()
+{
+    const xmlNode* lesson = nullptr;
+    XmlPass pass(m_bytes, m_encoding);
+    const bool walked = pass.Walk([&](std::string_view name, int depth) {
+        if (depth == 0)
+            return Visit::Enter;
+        if (name == "lessons" && (lesson = FindLesson(pass.Expand(), m_choice.lesson)) != nullptr) {
+            CollectEntries(lesson, m_lessonEntries);
+            return Visit::Stop;
+        }
+        return Visit::Skip;
+    });
+    if (!walked && !pass.Stopped())
+        return Fail(pass);
+    return lesson || m_result.Fail(0, "no lesson \"" + ShortPrintable(m_choice.lesson) + "\" in the file");
+}
+
+bool KvtmlImporter::PickSidesOnce(const std::vector<Side>& sides)
+{
+    if (m_bSidesPicked)
+        return true;
+    m_bSidesPicked = true;
+    m_sides = sides;
+    if (!PickSides(m_sides, m_choice.sides, m_pair, m_result))
+        return false;
+    SetHeadings(m_pair, m_result);
+    return true;
+}
+
+Visit KvtmlImporter::OnIdentifiers(XmlPass& pass)
+{
+    return PickSidesOnce(Identifiers(pass.Expand())) ? Visit::Skip : Visit::Stop;
+}
+
+Visit KvtmlImporter::OnEntry(XmlPass& pass)
+{
+    const xmlNode* entry = pass.Expand();
+    if (!entry || !PickSidesOnce({}))
+        return Visit::Stop;
+    if (!m_choice.lesson.empty() && !m_lessonEntries.count(Attribute(entry, "id")))
+        return Visit::Skip;
+    const bool added = AddEntry(Translation(entry, m_pair.a), Translation(entry, m_pair.b), xmlGetLineNo(entry),
+                                m_items, m_result);
+    return added ? Visit::Skip : Visit::Stop;
+}
+
+Visit KvtmlImporter::OnRow(XmlPass& pass)
+{
+    const xmlNode* e = pass.Expand();
+    if (!e)
+        return Visit::Stop;
+    Row row{{}, Attribute(e, "m"), xmlGetLineNo(e)};
+    for (const xmlNode* n = e->children; n; n = n->next) {
+        if (!IsElement(n, "o") && !IsElement(n, "t"))
+            continue;
+        std::string support = Attribute(n, "x");
+        row.columns.push_back({Content(n), support.empty() ? Attribute(n, "c") : support});
+        if (m_sides.size() < row.columns.size())
+            m_sides.push_back({std::to_string(m_sides.size()), ""});
+        if (Side& side = m_sides[row.columns.size() - 1]; side.name.empty())
+            side.name = Attribute(n, "l");
+    }
+    m_rows.push_back(std::move(row));
+    return Visit::Skip;
+}
+
+Visit KvtmlImporter::OnLessonNames(XmlPass& pass)
+{
+    const xmlNode* lesson = pass.Expand();
+    for (const xmlNode* d = lesson ? lesson->children : nullptr; d; d = d->next)
+        if (IsElement(d, "desc"))
+            m_lessonNumbers.emplace(Content(d), Attribute(d, "no"));
+    return Visit::Skip;
+}
+
+Visit KvtmlImporter::OnElement(XmlPass& pass, std::string_view name, int depth)
+{
+    if (depth == 0) {
+        m_bRoot = name == "kvtml";
+        m_bVersion2 = pass.Attribute("version").rfind("2", 0) == 0;
+        const bool lessonKnown = !m_bVersion2 || m_choice.lesson.empty() || LessonEntries();
+        return m_bRoot && lessonKnown ? Visit::Enter : Visit::Stop;
+    }
+    if (m_bVersion2 && depth == 1 && name == "identifiers")
+        return OnIdentifiers(pass);
+    if (m_bVersion2 && depth == 1 && name == "entries")
+        return Visit::Enter;
+    if (m_bVersion2 && depth == 2 && name == "entry")
+        return OnEntry(pass);
+    if (!m_bVersion2 && depth == 1 && name == "e")
+        return OnRow(pass);
+    if (!m_bVersion2 && depth == 1 && name == "lesson")
+        return OnLessonNames(pass);
+    return Visit::Skip;
+}
+
+bool KvtmlImporter::AddRows()
+{
+    std::string lesson;
+    if (!m_choice.lesson.empty()) {
+        const auto found = m_lessonNumbers.find(m_choice.lesson);
+        if (found == m_lessonNumbers.end())
+            return m_result.Fail(0, "no lesson \"" + ShortPrintable(m_choice.lesson) + "\" in the file");
+        lesson = found->second;
+    }
+    if (!PickSidesOnce(m_sides))
+        return false;
+    for (const Row& row : m_rows) {
+        if (!lesson.empty() && row.lesson != lesson)
+            continue;
+        const auto texts = [&](const Side* side) {
+            const std::size_t i = side ? std::stoul(side->id) : row.columns.size();
+            return i < row.columns.size() ? row.columns[i] : EntryTexts{};
+        };
+        if (!AddEntry(texts(m_pair.a), texts(m_pair.b), row.line, m_items, m_result))
+            return false;
+    }
+    return true;
+}
+
+bool KvtmlImporter::Run()
+{
+    if (m_bytes.size() > INT_MAX)
+        return m_result.Fail(0, "the file is too large for the XML reader");
+    XmlPass pass(m_bytes, m_encoding);
+    const bool walked = pass.Walk([&](std::string_view name, int depth) { return OnElement(pass, name, depth); });
+    if (!m_result.error.message.empty())
+        return false;
+    // A walk stops early of its own only at a root that is not <kvtml>.
+    if (!walked && (m_bRoot || !pass.Stopped()))
+        return Fail(pass);
+    if (!m_bRoot)
+        return m_result.Fail(0, "not a KVTML file: its root element is not <kvtml>");
+    return m_bVersion2 ? PickSidesOnce({}) : AddRows();
 }
 
 } // namespace
@@ -309,27 +351,5 @@ void ParseFailure(const xmlError& e, std::string_view bytes, bool encodingForced
 bool ImportKvtml(std::string_view bytes, const std::string& encoding, const KvtmlChoice& choice, ItemCollector& items,
                  ImportResult& result)
 {
-    if (bytes.size() > INT_MAX)
-        return result.Fail(0, "the file is too large for the XML reader");
-    const std::unique_ptr<xmlParserCtxt, ParserFree> ctxt(xmlNewParserCtxt());
-    xmlError first{};
-    ctxt->_private = &first;
-    ctxt->sax->serror = KeepFirstError;
-    // No network, no external entities, no entity expansion: a file is read
-    // as it stands.
-    const XmlDocPtr doc(xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), "input.kvtml",
-                                          encoding.empty() ? nullptr : encoding.c_str(),
-                                          XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING | XML_PARSE_COMPACT));
-    const bool wellFormed = doc && ctxt->wellFormed;
-    if (!wellFormed)
-        ParseFailure(first.code != XML_ERR_OK ? first : ctxt->lastError, bytes, !encoding.empty(), result);
-    xmlResetError(&first);
-    if (!wellFormed)
-        return false;
-    xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (!root || !IsElement(root, "kvtml"))
-        return result.Fail(0, "not a KVTML file: its root element is not <kvtml>");
-    if (Attribute(root, "version").rfind("2", 0) == 0)
-        return Kvtml2Reader(root, items, result).Run(choice);
-    return Kvtml1Reader(root, items, result).Run(choice);
+    return KvtmlImporter(bytes, encoding, choice, items, result).Run();
 }
