@@ -2,7 +2,8 @@
 // over the same files, in the same run:
 //   KVTML import of 100,000 entries  vs  a plain libxml2 reader pass;
 //   an Anki package of 100,000 notes vs  unpacking it and reading its notes
-//                                        with SELECT flds FROM notes;
+//                                        with SELECT flds FROM notes (plain
+//                                        fields, and a tenth with markup);
 //   convert of a 1,000,000-item CP932 deck vs reading it plus writing it
 //                                        with a sync.
 #include "Tool.h"
@@ -44,6 +45,7 @@ const std::string& BenchDir()
 std::string BenchFile(const std::string& name) { return BenchDir() + "/" + name; }
 const std::string kKvtml = BenchFile("words.kvtml");
 const std::string kPackage = BenchFile("words.apkg");
+const std::string kPlainPackage = BenchFile("plain.apkg");
 const std::string kLegacyDeck = BenchFile("cp932.tq7");
 const std::string kOut = BenchFile("out.tq7");
 const std::string kPlain = BenchFile("plain.bin");
@@ -71,11 +73,11 @@ void WriteSynced(const std::string& path, const std::string& bytes)
 }
 
 // A field as decks of other programs hold them: mostly plain words, every
-// tenth with markup or an entity.
-std::string Field(std::mt19937& rng, int n)
+// tenth with markup or an entity (none in the plain package).
+std::string Field(std::mt19937& rng, int n, bool markup)
 {
     std::string text = RandomText(rng);
-    if (n % 10 == 0)
+    if (markup && n % 10 == 0)
         return "<b>" + text + "</b><br>" + RandomText(rng) + " &amp; co";
     return text;
 }
@@ -93,7 +95,7 @@ void MakeKvtml()
 }
 
 // The Anki package: an older-schema collection of 100,000 notes, zipped.
-std::string MakeCollection()
+std::string MakeCollection(bool markup)
 {
     sqlite3* db = nullptr;
     sqlite3_open(":memory:", &db);
@@ -109,7 +111,7 @@ std::string MakeCollection()
     sqlite3_prepare_v2(db, "INSERT INTO notes VALUES (?1, 1, ?2)", -1, &st, nullptr);
     std::mt19937 rng(7);
     for (int i = 1; i <= kEntries; ++i) {
-        const std::string flds = Field(rng, i) + "\x1f" + Field(rng, i + 5);
+        const std::string flds = Field(rng, i, markup) + "\x1f" + Field(rng, i + 5, markup);
         sqlite3_bind_int(st, 1, i);
         sqlite3_bind_text(st, 2, flds.data(), static_cast<int>(flds.size()), SQLITE_TRANSIENT);
         sqlite3_step(st);
@@ -125,11 +127,11 @@ std::string MakeCollection()
     return collection;
 }
 
-void MakePackage()
+void MakePackage(const std::string& path, bool markup)
 {
-    const std::string collection = MakeCollection();
+    const std::string collection = MakeCollection(markup);
     int error = 0;
-    zip_t* zip = zip_open(kPackage.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
+    zip_t* zip = zip_open(path.c_str(), ZIP_CREATE | ZIP_TRUNCATE, &error);
     zip_file_add(zip, "collection.anki2", zip_source_buffer(zip, collection.data(), collection.size(), 0), 0);
     zip_close(zip);
 }
@@ -187,11 +189,14 @@ void BM_KvtmlReaderPass(benchmark::State& state)
 
 void BM_KvtmlImport(benchmark::State& state) { Command(state, {"import", kKvtml, "-o", kOut, "--force"}); }
 
+const std::string& PackageOf(const benchmark::State& state) { return state.range(0) ? kPackage : kPlainPackage; }
+
+// Argument 1: the package with markup in a tenth of its notes; 0: the plain one.
 void BM_AnkiUnpackAndSelect(benchmark::State& state)
 {
     for (auto _ : state) {
         int error = 0;
-        zip_t* zip = zip_open(kPackage.c_str(), ZIP_RDONLY, &error);
+        zip_t* zip = zip_open(PackageOf(state).c_str(), ZIP_RDONLY, &error);
         zip_stat_t zs;
         zip_stat(zip, "collection.anki2", 0, &zs);
         auto* bytes = static_cast<unsigned char*>(sqlite3_malloc64(zs.size));
@@ -214,7 +219,7 @@ void BM_AnkiUnpackAndSelect(benchmark::State& state)
     }
 }
 
-void BM_AnkiImport(benchmark::State& state) { Command(state, {"import", kPackage, "-o", kOut, "--force"}); }
+void BM_AnkiImport(benchmark::State& state) { Command(state, {"import", PackageOf(state), "-o", kOut, "--force"}); }
 
 void BM_ConvertReadPlusSyncedWrite(benchmark::State& state)
 {
@@ -232,20 +237,21 @@ void BM_Convert(benchmark::State& state)
 
 BENCHMARK(BM_KvtmlReaderPass)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_KvtmlImport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnkiUnpackAndSelect)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_AnkiImport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnkiUnpackAndSelect)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AnkiImport)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ConvertReadPlusSyncedWrite)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Convert)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
     MakeKvtml();
-    MakePackage();
+    MakePackage(kPackage, true);
+    MakePackage(kPlainPackage, false);
     MakeLegacyDeck();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    for (const char* name : {"words.tsv", "words.tq7", "words.kvtml", "words.apkg", "cp932.tq7"})
+    for (const char* name : {"words.tsv", "words.tq7", "words.kvtml", "words.apkg", "plain.apkg", "cp932.tq7"})
         unlink(BenchFile(name).c_str());
     rmdir(BenchDir().c_str());
     return EXIT_SUCCESS;

@@ -4,6 +4,7 @@
 
 #include <libxml/HTMLparser.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -87,8 +88,12 @@ std::string_view Trimmed(std::string_view text)
     return text;
 }
 
-// Most fields are plain words; they need no parser.
-bool IsPlain(std::string_view text) { return text.find_first_of("<&\r\n") == std::string_view::npos; }
+// Most fields are plain words; they need no parser. (One pass: find_first_of
+// would search the set once for every character.)
+bool IsPlain(std::string_view text)
+{
+    return std::none_of(text.begin(), text.end(), [](char c) { return c == '<' || c == '&' || c == '\r' || c == '\n'; });
+}
 
 struct ClozeMark {
     std::size_t begin, end;     // the whole {{cN::...}}
@@ -122,11 +127,17 @@ FieldHtml::~FieldHtml() { htmlFreeParserCtxt(m_pParser); }
 
 std::string FieldHtml::Text(std::string_view html, DroppedMedia& dropped)
 {
-    const std::string text = WithoutSounds(html, dropped.nSounds);
-    if (IsPlain(text))
-        return std::string(Trimmed(text));
+    if (html.find(kSoundStart) == std::string_view::npos)
+        return Convert(html, dropped);
+    return Convert(WithoutSounds(html, dropped.nSounds), dropped);
+}
+
+std::string FieldHtml::Convert(std::string_view html, DroppedMedia& dropped)
+{
+    if (IsPlain(html))
+        return std::string(Trimmed(html));
     // An explicit body keeps the parser from putting leading text in a <p>.
-    const std::string wrapped = "<html><body>" + text + "</body></html>";
+    const std::string wrapped = "<html><body>" + std::string(html) + "</body></html>";
     const XmlDocPtr doc(htmlCtxtReadMemory(m_pParser, wrapped.data(), static_cast<int>(wrapped.size()), nullptr,
                                            "UTF-8", HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
     std::string out;

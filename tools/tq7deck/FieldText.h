@@ -27,6 +27,8 @@ public:
     std::string Text(std::string_view html, DroppedMedia& dropped);
 
 private:
+    std::string Convert(std::string_view html, DroppedMedia& dropped);
+
     _xmlParserCtxt* m_pParser;
 };
 
