@@ -133,14 +133,8 @@ TEST(Tq7deckAnki, PackagesGiveOneItemPerNoteAsMapped)
         TempDir dir;
         const std::string input =
             *c.file ? DataFile(c.file) : WritePackage(dir, OldCollection(kModels, kDecks, kNotes));
-        std::vector<std::string> args{"import", input, "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const ToolRun run = RunInProcess(args);
-        ASSERT_EQ(run.status, 0) << run.err;
-        const DeckContents deck = ReadBack(dir.Path("d.tq7"));
-        EXPECT_EQ(deck.headingA, c.headingA);
-        EXPECT_EQ(deck.headingB, c.headingB);
-        EXPECT_EQ(deck.items, c.expected);
+        ExpectImported(RunImport(input, dir.Path("d.tq7"), c.options), dir.Path("d.tq7"), c.headingA, c.headingB,
+                       c.expected);
     }
 }
 
@@ -260,12 +254,8 @@ TEST(Tq7deckAnki, BadPackagesAreRefusedWithOneLine)
         SCOPED_TRACE(c.name);
         TempDir dir;
         WriteFile(dir.Path("p.apkg"), c.package);
-        std::vector<std::string> args{"import", dir.Path("p.apkg"), "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const ToolRun run = RunInProcess(args);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, dir.Path("p.apkg") + ": " + c.message + "\n");
-        EXPECT_FALSE(FileExists(dir.Path("d.tq7")));
+        ExpectRefused(RunImport(dir.Path("p.apkg"), dir.Path("d.tq7"), c.options), dir.Path("d.tq7"),
+                      dir.Path("p.apkg") + ": " + c.message);
     }
 }
 

@@ -57,17 +57,11 @@ TEST(Tq7deckFormat, ChosenByOptionThenNameThenContent)
         SCOPED_TRACE(c.name);
         TempDir dir;
         WriteFile(dir.Path(c.file), c.bytes);
-        std::vector<std::string> args{"import", dir.Path(c.file), "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const ToolRun run = RunInProcess(args);
-        if (!c.error.empty()) {
-            EXPECT_EQ(run.status, 1);
-            EXPECT_EQ(run.err, WithInput(c.error, dir.Path(c.file)) + "\n");
-            EXPECT_FALSE(FileExists(dir.Path("d.tq7")));
-            continue;
-        }
-        ASSERT_EQ(run.status, 0) << run.err;
-        EXPECT_EQ(ReadBack(dir.Path("d.tq7")).items, c.expected);
+        const ToolRun run = RunImport(dir.Path(c.file), dir.Path("d.tq7"), c.options);
+        if (!c.error.empty())
+            ExpectRefused(run, dir.Path("d.tq7"), WithInput(c.error, dir.Path(c.file)));
+        else
+            ExpectImported(run, dir.Path("d.tq7"), "", "", c.expected);
     }
 }
 

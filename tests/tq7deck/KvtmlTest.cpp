@@ -41,9 +41,7 @@ TEST(Tq7deckKvtml, RealFilesGiveTheirEntriesInFileOrderWithHeadings)
     for (const RealFile& f : kRealFiles) {
         SCOPED_TRACE(f.file);
         TempDir dir;
-        std::vector<std::string> args{"import", DataFile(f.file), "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), f.options.begin(), f.options.end());
-        const ToolRun run = RunInProcess(args);
+        const ToolRun run = RunImport(DataFile(f.file), dir.Path("d.tq7"), f.options);
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, dir.Path("d.tq7") + ": " + std::to_string(f.count) + " items\n");
         const DeckContents deck = ReadBack(dir.Path("d.tq7"));
@@ -134,14 +132,8 @@ TEST(Tq7deckKvtml, SidesLessonsAndSupportsMapAsChosen)
         SCOPED_TRACE(c.name);
         TempDir dir;
         WriteFile(dir.Path("w.kvtml"), *c.file);
-        std::vector<std::string> args{"import", dir.Path("w.kvtml"), "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const ToolRun run = RunInProcess(args);
-        ASSERT_EQ(run.status, 0) << run.err;
-        const DeckContents deck = ReadBack(dir.Path("d.tq7"));
-        EXPECT_EQ(deck.headingA, c.headingA);
-        EXPECT_EQ(deck.headingB, c.headingB);
-        EXPECT_EQ(deck.items, c.expected);
+        ExpectImported(RunImport(dir.Path("w.kvtml"), dir.Path("d.tq7"), c.options), dir.Path("d.tq7"), c.headingA,
+                       c.headingB, c.expected);
     }
 }
 
@@ -170,12 +162,8 @@ TEST(Tq7deckKvtml, BadFilesAndChoicesAreRefusedWithOneLine)
         SCOPED_TRACE(c.name);
         TempDir dir;
         WriteFile(dir.Path("w.kvtml"), c.file);
-        std::vector<std::string> args{"import", dir.Path("w.kvtml"), "-o", dir.Path("d.tq7")};
-        args.insert(args.end(), c.options.begin(), c.options.end());
-        const ToolRun run = RunInProcess(args);
-        EXPECT_EQ(run.status, 1);
-        EXPECT_EQ(run.err, dir.Path("w.kvtml") + c.message + "\n");
-        EXPECT_FALSE(FileExists(dir.Path("d.tq7")));
+        ExpectRefused(RunImport(dir.Path("w.kvtml"), dir.Path("d.tq7"), c.options), dir.Path("d.tq7"),
+                      dir.Path("w.kvtml") + c.message);
     }
 }
 
