@@ -1,5 +1,6 @@
 #include "ToolRun.h"
 
+#include "DeckBuilder.h"
 #include "TempDir.h"
 
 #include <gtest/gtest.h>
@@ -49,6 +50,21 @@ std::string WithInput(std::string text, const std::string& input)
     if (const std::size_t at = text.find('@'); at != std::string::npos)
         text.replace(at, 1, input);
     return text;
+}
+
+// A collection package is read as a deck package is; so is a package under
+// any name, by its zip signature.
+TEST(Tq7deckFormat, PackagesByEndingOrSignature)
+{
+    const std::string package = ReadFileBytes(std::string(TQ7_TEST_DATA) + "/anki/words.apkg");
+    for (const char* name : {"all.colpkg", "WORDS.APKG", "words.bin"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        WriteFile(dir.Path(name), package);
+        const ToolRun run = RunImport(dir.Path(name), dir.Path("d.tq7"));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadBack(dir.Path("d.tq7")).items.size(), 6u);
+    }
 }
 
 TEST(Tq7deckFormat, ChosenByOptionThenNameThenContent)

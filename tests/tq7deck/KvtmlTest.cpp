@@ -167,6 +167,21 @@ TEST(Tq7deckKvtml, BadFilesAndChoicesAreRefusedWithOneLine)
     }
 }
 
+// A name longer than a deck's heading is cut at a character, and said.
+TEST(Tq7deckKvtml, LongIdentifierNamesAreCutTo100BytesWithANote)
+{
+    std::string name;
+    for (int i = 0; i < 40; ++i)
+        name += "語";  // 120 bytes
+    TempDir dir;
+    WriteFile(dir.Path("w.kvtml"), "<kvtml version=\"2.0\"><identifiers><identifier id=\"0\"><name>" + name +
+                                       "</name></identifier></identifiers><entries/></kvtml>");
+    const ToolRun run = RunImport(dir.Path("w.kvtml"), dir.Path("d.tq7"));
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.err, dir.Path("w.kvtml") + ": note: the heading of side A is cut to 100 bytes\n");
+    EXPECT_EQ(ReadBack(dir.Path("d.tq7")).headingA, name.substr(0, 99));
+}
+
 // KVTML 1.0 in a legacy code page, declared or named on the command line.
 TEST(Tq7deckKvtml, LegacyEncodingsDeclaredOrNamed)
 {

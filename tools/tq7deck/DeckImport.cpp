@@ -110,23 +110,24 @@ bool ReadItems(const ImportRequest& job, InputFormat format, std::string_view by
     return ImportKvtml(bytes, job.encoding.empty() ? "" : "UTF-8", KvtmlChoice{job.sides, job.lesson}, items, result);
 }
 
-std::string Heading(const std::optional<std::string>& given, const std::string& found, char side,
-                    ImportOutcome& outcome)
+std::string Heading(const ImportRequest& job, const std::optional<std::string>& given, const std::string& found,
+                    char side, ImportOutcome& outcome)
 {
     if (given)
         return *given;
     bool cut = false;
     std::string heading = FitHeading(found, cut);
     if (cut)
-        outcome.notes.push_back(std::string("note: the heading of side ") + side + " is cut to 100 bytes");
+        outcome.notes.push_back(
+            Located(job.input, {0, std::string("note: the heading of side ") + side + " is cut to 100 bytes"}));
     return heading;
 }
 
 bool SaveDeck(const ImportRequest& job, const ImportResult& result, DrillDocument& doc, ImportOutcome& outcome)
 {
     doc.m_strPath = job.output;
-    doc.m_strEditHeadingA = Heading(job.headingA, result.headingA, 'A', outcome);
-    doc.m_strEditHeadingB = Heading(job.headingB, result.headingB, 'B', outcome);
+    doc.m_strEditHeadingA = Heading(job, job.headingA, result.headingA, 'A', outcome);
+    doc.m_strEditHeadingB = Heading(job, job.headingB, result.headingB, 'B', outcome);
     int bWholeFile = 1;
     const DeckStatus status = SaveWholeDeck(doc, bWholeFile);
     if (!status.Ok())
