@@ -2,6 +2,7 @@
 
 #include "AnkiCollection.h"
 #include "AnkiPackage.h"
+#include "CommandLine.h"
 #include "FieldText.h"
 #include "Printable.h"
 
@@ -31,16 +32,12 @@ bool ParseFields(const std::string& text, FieldChoice& choice, ImportResult& res
         choice = {FieldRef{1, ""}, FieldRef{2, ""}, FieldRef{3, ""}, FieldRef{4, ""}};
         return true;
     }
-    std::size_t part = 0, start = 0;
-    for (std::size_t end = 0; end <= text.size(); ++end) {
-        if (end < text.size() && text[end] != ',')
-            continue;
-        if (part == kParts)
-            return result.Fail(0, "--fields names at most four fields: main A, main B, support A, support B");
-        const std::string item = text.substr(start, end - start);
-        const bool number = !item.empty() && item.size() < 4 && item.find_first_not_of("0123456789") == std::string::npos;
-        choice[part++] = number ? FieldRef{std::stoi(item), ""} : FieldRef{0, item};
-        start = end + 1;
+    const std::vector<std::string> items = SplitList(text);
+    if (items.size() > kParts)
+        return result.Fail(0, "--fields names at most four fields: main A, main B, support A, support B");
+    for (std::size_t part = 0; part < items.size(); ++part) {
+        const int number = IsNumber(items[part]) ? std::stoi(items[part]) : 0;
+        choice[part] = number > 0 ? FieldRef{number, ""} : FieldRef{0, items[part]};
     }
     return true;
 }

@@ -51,9 +51,10 @@ bool PlanJob(const CommandLine& line, ImportRequest& job, std::string& error)
     job.lesson = line.Value("--lesson");
     job.fields = line.Value("--fields");
     job.deck = line.Value("--deck");
-    for (const char* option : {"--heading-a", "--heading-b"})
-        if (line.Has(option))
-            (option[10] == 'a' ? job.headingA : job.headingB) = line.Value(option);
+    if (line.Has("--heading-a"))
+        job.headingA = line.Value("--heading-a");
+    if (line.Has("--heading-b"))
+        job.headingB = line.Value("--heading-b");
     return CheckOutput(line, job.output, error) && CheckHeading("--heading-a", job.headingA.value_or(""), error) &&
            CheckHeading("--heading-b", job.headingB.value_or(""), error);
 }

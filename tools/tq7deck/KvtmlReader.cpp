@@ -1,5 +1,6 @@
 #include "KvtmlReader.h"
 
+#include "CommandLine.h"
 #include "Printable.h"
 #include "TextEncoding.h"
 #include "XmlPass.h"
@@ -28,21 +29,6 @@ struct SidePair {
 struct EntryTexts {
     std::string main, support;
 };
-
-std::vector<std::string> SplitList(const std::string& list)
-{
-    std::vector<std::string> parts;
-    std::size_t start = 0;
-    for (std::size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
-        parts.push_back(list.substr(start, comma - start));
-    parts.push_back(list.substr(start));
-    return parts;
-}
-
-bool IsNumber(const std::string& text)
-{
-    return !text.empty() && text.size() < 8 && text.find_first_not_of("0123456789") == std::string::npos;
-}
 
 const Side* FindSide(const std::vector<Side>& sides, const std::string& wanted)
 {
