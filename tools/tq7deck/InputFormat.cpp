@@ -28,10 +28,11 @@ std::string Lower(std::string text)
     return text;
 }
 
-bool LooksLikeXml(std::string_view bytes)
+// What a file starts with once a byte-order mark and blanks are passed.
+std::string_view Start(std::string_view bytes)
 {
     const std::size_t start = bytes.find_first_not_of(" \t\r\n\xEF\xBB\xBF");
-    return start != std::string_view::npos && bytes.substr(start, 5) == "<?xml";
+    return start == std::string_view::npos ? std::string_view() : bytes.substr(start);
 }
 
 // The name of the first element, read by libxml2 so that a doctype or
@@ -70,8 +71,12 @@ InputFormat FormatFromContent(std::string_view bytes)
 {
     if (bytes.substr(0, kZipSignature.size()) == kZipSignature)
         return InputFormat::Anki;
-    if (LooksLikeXml(bytes))
-        return RootName(bytes) == "kvtml" ? InputFormat::Kvtml : InputFormat::Unknown;
+    // KVTML may come without an XML declaration; a table's first text may
+    // start with markup too.
+    if (Start(bytes).starts_with("<") && RootName(bytes) == "kvtml")
+        return InputFormat::Kvtml;
+    if (Start(bytes).starts_with("<?xml"))
+        return InputFormat::Unknown;
     if (bytes.substr(0, kSniffSize).find('\0') != std::string_view::npos)
         return InputFormat::Unknown;
     return InputFormat::Tsv;
