@@ -92,10 +92,11 @@ TEST_F(Installed, MimePackageGivesTheDeckTypeByTheLowerCaseEnding)
         const QMimeType type = db.mimeTypeForFile(QString::fromUtf8(c.name), QMimeDatabase::MatchExtension);
         EXPECT_EQ(type.name() == "application/x-tq7-deck", c.deck) << c.name << " is " << type.name().toStdString();
     }
+    // The types of other programs' decks that the system has none of (TSV
+    // and CSV are the system's own, outside this prefix).
     const struct { const char* name; const char* type; } others[] = {
         {"words.kvtml", "application/x-kvtml"}, {"Japanese.apkg", "application/x-apkg"},
-        {"collection.colpkg", "application/x-colpkg"}, {"words.csv", "text/csv"},
-        {"words.tsv", "text/tab-separated-values"},
+        {"collection.colpkg", "application/x-colpkg"},
     };
     for (const auto& o : others)
         EXPECT_EQ(db.mimeTypeForFile(QString::fromUtf8(o.name), QMimeDatabase::MatchExtension).name().toStdString(),
