@@ -1,16 +1,17 @@
 // Bytes as a deck file: the reader refuses it with a one-line reason, or it
 // opens as the main window opens it, its drill state saves and reads back
 // as the document holds it, and its items come back whole through an export
-// and an import (where the import's limits allow them, and the texts are
-// UTF-8: an import takes no other bytes without their encoding named).
+// and an import (where the import's limits allow them).
 #include "FakeDeckSession.h"
 #include "FuzzSupport.h"
-#include "ImportChecks.h"
 
 #include "DeckSource.h"
+#include "ImportChecks.h"
 
 namespace {
 
+// Texts that are not UTF-8 count as over a limit: an import takes no other
+// bytes without their encoding named.
 bool RefusedForALimit(const std::string& err)
 {
     return err.find(" characters; at most 2,000 are allowed") != std::string::npos ||
