@@ -10,3 +10,11 @@
 // them was given, after printing the answer to `out`; nullopt otherwise,
 // and the program starts as usual.
 std::optional<int> AnswerInfoOption(const std::vector<std::string>& args, std::ostream& out);
+
+// "--import [FILE]" (or "--import=FILE"): the program starts by making a
+// deck from FILE, asking for one when none is given.
+struct ImportOption {
+    bool bImport = false;
+    std::string strFile;
+};
+ImportOption FindImportOption(const std::vector<std::string>& args);

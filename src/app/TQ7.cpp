@@ -1,5 +1,6 @@
 #include "app/TQ7.h"
 
+#include "app/ImportAtStart.h"
 #include "editor/SessionRecovery.h"
 #include "mainwnd/TQ7Dlg.h"
 #include "platform/MessageBox.h"
@@ -16,6 +17,8 @@ bool CTQ7App::InitInstance()
     // Decks the editor kept when the last session ended: the user hears once.
     if (const std::string report = TakeRecoveryReport(); !report.empty())
         MessageBox(nullptr, report, "TQ7", MB_OK | MB_ICONINFORMATION);
+    if (m_import.bImport)
+        pDlg->m_doc.m_strPath = ImportAtStart(m_import.strFile);
     m_pMainWnd = pDlg.get();
     pDlg->DoModal();
     m_pMainWnd = nullptr;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/ProgramOptions.h"
 #include "platform/Application.h"
 #include "platform/SingleInstance.h"
 
@@ -13,6 +14,8 @@ public:
     int ExitInstance() override;
 
     CCommandLineInfo m_cmdInfo;
+    // "tq7 --import": the deck to open is made first.
+    ImportOption m_import;
 
 private:
     // Held for the life of the process.

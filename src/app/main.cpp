@@ -5,8 +5,10 @@
 
 int main(int argc, char** argv)
 {
-    if (const auto status = AnswerInfoOption(std::vector<std::string>(argv + 1, argv + argc), std::cout))
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (const auto status = AnswerInfoOption(args, std::cout))
         return *status;
     CTQ7App theApp;
+    theApp.m_import = FindImportOption(args);
     return theApp.Run(argc, argv);
 }

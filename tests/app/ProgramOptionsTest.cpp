@@ -47,4 +47,27 @@ TEST(ProgramOptions, HelpNamesTheDeckArgumentAndWhereTheKeysAre)
         EXPECT_LE(to - from, 79u) << "a line wider than a terminal";
 }
 
+TEST(ProgramOptions, ImportTakesTheFileThatFollowsOrAsksForOne)
+{
+    const struct {
+        std::vector<std::string> args;
+        bool bImport;
+        std::string file;
+    } cases[] = {
+        {{"--import", "words.kvtml"}, true, "words.kvtml"},
+        {{"--import=deck.apkg"}, true, "deck.apkg"},
+        {{"--import"}, true, ""},
+        {{"--import", "-platform", "offscreen"}, true, ""},
+        {{"-platform", "offscreen", "--import", "w.csv"}, true, "w.csv"},
+        {{"words.tq7"}, false, ""},
+        {{}, false, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.args.empty() ? "(none)" : c.args[0]);
+        const ImportOption option = FindImportOption(c.args);
+        EXPECT_EQ(option.bImport, c.bImport);
+        EXPECT_EQ(option.strFile, c.file);
+    }
+}
+
 } // namespace

@@ -6,37 +6,31 @@
 #include "FuzzSupport.h"
 
 #include "DeckSource.h"
-#include "Tool.h"
-
-#include <sstream>
+#include "ImportChecks.h"
 
 namespace {
 
-int RunQuietly(const std::vector<std::string>& args, std::string& err)
-{
-    std::ostringstream out, errors;
-    Console io{out, errors};
-    const int status = RunTool(args, io);
-    err = errors.str();
-    return status;
-}
-
+// Texts that are not UTF-8 count as over a limit: an import takes no other
+// bytes without their encoding named.
 bool RefusedForALimit(const std::string& err)
 {
     return err.find(" characters; at most 2,000 are allowed") != std::string::npos ||
-           err.find(" lines; at most 100 are allowed") != std::string::npos;
+           err.find(" lines; at most 100 are allowed") != std::string::npos ||
+           err.find(": not valid UTF-8; ") != std::string::npos;
 }
 
 void CheckTableRoundTrip(const DrillDocument& doc, const std::string& deck)
 {
     const std::string table = ScratchPath("table.tsv"), back = ScratchPath("back.tq7");
-    std::string err;
-    Require(RunQuietly({"export", deck, "-o", table}, err) == 0, "export fails: " + err);
-    if (RunQuietly({"import", table, "-o", back, "--force"}, err) != 0) {
-        Require(RefusedForALimit(err), "import of an exported deck fails: " + err);
+    const ToolOutcome exported = RunQuietly({"export", deck, "-o", table});
+    Require(exported.status == 0, "export fails: " + exported.err);
+    const ToolOutcome imported = RunQuietly({"import", table, "-o", back, "--force"});
+    if (imported.status != 0) {
+        Require(RefusedForALimit(imported.err), "import of an exported deck fails: " + imported.err);
         return;
     }
     DrillDocument reread;
+    std::string err;
     Require(LoadDeck(back, reread, err), "the imported deck does not open: " + err);
     const std::string difference = ItemDifference(doc, reread);
     Require(difference.empty(), "export and import change the items: " + difference);

@@ -52,14 +52,28 @@ TEST_F(Installed, ProgramsRunAndReportOneVersion)
     EXPECT_TRUE(fs::exists(Path("share/tq7/samples/vocabulary.tq7")));
 }
 
-TEST_F(Installed, DesktopEntryIsValidAndOpensDecks)
+// The lines of a desktop entry with these keys, once it validates cleanly.
+std::string ValidEntryLines(const std::string& entry, const std::string& keys)
 {
-    const std::string entry = Path("share/applications/tq7.desktop");
     const CommandResult validate = RunCommand("desktop-file-validate " + ShellQuote(entry));
     EXPECT_EQ(validate.status, 0) << validate.output;
     EXPECT_EQ(validate.output, "") << "hints or warnings";
-    const CommandResult lines = RunCommand("grep -E '^(Exec|MimeType|Categories|Icon)=' " + ShellQuote(entry));
-    EXPECT_EQ(lines.output, "Exec=tq7 %f\nIcon=tq7\nCategories=Education;\nMimeType=application/x-tq7-deck;\n");
+    return RunCommand("grep -E '^(" + keys + ")=' " + ShellQuote(entry)).output;
+}
+
+TEST_F(Installed, DesktopEntryIsValidAndOpensDecks)
+{
+    EXPECT_EQ(ValidEntryLines(Path("share/applications/tq7.desktop"), "Exec|MimeType|Categories|Icon"),
+              "Exec=tq7 %f\nIcon=tq7\nCategories=Education;\nMimeType=application/x-tq7-deck;\nExec=tq7 --import\n");
+}
+
+// "Open with TQ7" on the decks of other programs imports them: a second
+// entry, kept out of the menu, since the window itself opens only decks.
+TEST_F(Installed, ImportEntryTakesTheOtherProgramsDecks)
+{
+    EXPECT_EQ(ValidEntryLines(Path("share/applications/tq7-import.desktop"), "Exec|MimeType|NoDisplay"),
+              "Exec=tq7 --import %f\nNoDisplay=true\nMimeType=application/x-apkg;application/x-colpkg;"
+              "application/x-kvtml;text/tab-separated-values;text/csv;\n");
 }
 
 // The deck type goes by the name alone, in lower case, as the program's own test.
@@ -78,6 +92,15 @@ TEST_F(Installed, MimePackageGivesTheDeckTypeByTheLowerCaseEnding)
         const QMimeType type = db.mimeTypeForFile(QString::fromUtf8(c.name), QMimeDatabase::MatchExtension);
         EXPECT_EQ(type.name() == "application/x-tq7-deck", c.deck) << c.name << " is " << type.name().toStdString();
     }
+    // The types of other programs' decks that the system has none of (TSV
+    // and CSV are the system's own, outside this prefix).
+    const struct { const char* name; const char* type; } others[] = {
+        {"words.kvtml", "application/x-kvtml"}, {"Japanese.apkg", "application/x-apkg"},
+        {"collection.colpkg", "application/x-colpkg"},
+    };
+    for (const auto& o : others)
+        EXPECT_EQ(db.mimeTypeForFile(QString::fromUtf8(o.name), QMimeDatabase::MatchExtension).name().toStdString(),
+                  o.type) << o.name;
     const QMimeType deck = db.mimeTypeForName("application/x-tq7-deck");
     EXPECT_EQ(deck.comment().toStdString(), "TQ7 deck");
     EXPECT_EQ(deck.iconName().toStdString(), "application-x-tq7-deck");

@@ -23,6 +23,7 @@ TEST(DebianPackage, InstallsEverythingUnderUsrWithItsDependencies)
     const CommandResult contents = RunCommand("dpkg-deb --contents " + ShellQuote(deb));
     ASSERT_EQ(contents.status, 0) << contents.output;
     for (const char* file : {"./usr/bin/tq7", "./usr/bin/tq7deck", "./usr/share/applications/tq7.desktop",
+                             "./usr/share/applications/tq7-import.desktop",
                              "./usr/share/mime/packages/tq7.xml", "./usr/share/icons/hicolor/16x16/apps/tq7.png",
                              "./usr/share/icons/hicolor/256x256/mimetypes/application-x-tq7-deck.png",
                              "./usr/share/man/man1/tq7.1", "./usr/share/man/man1/tq7deck.1",
@@ -33,7 +34,8 @@ TEST(DebianPackage, InstallsEverythingUnderUsrWithItsDependencies)
     const CommandResult fields = RunCommand("dpkg-deb --field " + ShellQuote(deb) + " Package Version Depends");
     EXPECT_NE(fields.output.find(std::string("Package: tq7\nVersion: ") + TQ7_VERSION + "\n"), std::string::npos)
         << fields.output;
-    for (const char* dependency : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "fonts-ipafont-gothic"})
+    for (const char* dependency : {"libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "fonts-ipafont-gothic",
+                                   "libxml2", "libsqlite3-0", "libzip4", "libzstd1", "libuchardet0"})
         EXPECT_NE(fields.output.find(dependency), std::string::npos) << dependency << " in " << fields.output;
 }
 

@@ -152,7 +152,8 @@ TEST(Tq7deckInfo, PrintsHeadingsCountsCursorsAndSettingsByName)
               "m_bLineSingleB: 0\n"
               "m_bLinePareA: 0\n"
               "m_bLinePareB: 0\n"
-              "m_bSelectionMode: 0\n");
+              "m_bSelectionMode: 0\n"
+              "encoding: UTF-8\n");
 }
 
 TEST(Tq7deckInfo, DamagedDeckGivesTheReadersReason)

@@ -76,7 +76,9 @@ const ImportCase kImportCases[] = {
     {"--format csv for any name", "w.txt", "a,b\n", {"--format", "csv"}, {{"a", "b", "", "", 0}}},
     {"CJK text", "w.tsv", "猫\tねこ\t猫が好きです。\t私は猫が好きです。\n", {},
      {{"猫", "ねこ", "猫が好きです。", "私は猫が好きです。", 0}}},
-    {"bytes that are not UTF-8 are kept", "w.tsv", "\x82\xa0\t\xff\n", {}, {{"\x82\xa0", "\xff", "", "", 0}}},
+    {"bytes in a named encoding", "w.tsv", "\x82\xa0\t\x8c\xa2\n", {"--encoding", "CP932"}, {{"あ", "犬", "", "", 0}}},
+    {"UTF-16 with its byte-order mark", "w.csv", std::string("\xff\xfe" "a\0,\0\x0a\x30\n\0", 10), {"--encoding", "UTF-16"},
+     {{"a", "《", "", "", 0}}},
     {"no rows at all", "w.tsv", kBom + "#separator:tab\n", {}, {}},
 };
 

@@ -21,7 +21,6 @@ const std::vector<ItemTexts> kAwkwardItems = {
     {"", "", "", "", 0},
     {"  spaces kept  ", " ", "\t", "\t\t", 1},
     {"猫が好き、\t\"です\"", "ねこ\r\n犬", "例文。", "れいぶん", 0},
-    {"\x82\xa0\x82\xa2", "\xff\xfe", "\x81\x40", "not UTF-8 above", 0},
     {std::string(2000, 'x'), std::string(1999, 'y') + "\"", "", "", 1},
     // Line breaks of a deck made outside the program.
     {"lone\nLF", "lone\rCR", "LF CR\n\r", "\r", 0},
@@ -52,6 +51,22 @@ TEST(Tq7deckRoundTrip, ExportThenImportKeepsEveryByteOfEveryText)
         for (std::size_t i = 0; i < back.size(); ++i)
             EXPECT_EQ(back[i], kAwkwardItems[i]) << "item " << i + 1;
     }
+}
+
+// A deck from a legacy code page exports its bytes as they are; import
+// then needs the encoding named, and gives UTF-8.
+TEST(Tq7deckRoundTrip, LegacyBytesComeBackConvertedWhenTheirEncodingIsNamed)
+{
+    TempDir dir;
+    const std::string source = WriteDeck(dir, {{"\x82\xa0\x82\xa2", "\x8c\xa2", "\x81\x40", "ascii", 1}});
+    ToolRun run = RunInProcess({"export", source, "-o", dir.Path("t.tsv")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    run = RunInProcess({"import", dir.Path("t.tsv"), "-o", dir.Path("plain.tq7")});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.rfind(dir.Path("t.tsv") + ":1: not valid UTF-8", 0), 0u) << run.err;
+    run = RunInProcess({"import", dir.Path("t.tsv"), "--encoding", "CP932", "-o", dir.Path("back.tq7")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(ReadBack(dir.Path("back.tq7")).items, (std::vector<ItemTexts>{{"あい", "犬", "　", "ascii", 1}}));
 }
 
 TEST(Tq7deckRoundTrip, ExportToStandardOutputQuotesOnlyWhatNeedsIt)

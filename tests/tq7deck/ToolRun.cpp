@@ -66,6 +66,31 @@ ToolRun RunProgram(const std::vector<std::string>& args, const std::string& inpu
     return run;
 }
 
+ToolRun RunImport(const std::string& input, const std::string& deck, const std::vector<std::string>& options)
+{
+    std::vector<std::string> args{"import", input, "-o", deck};
+    args.insert(args.end(), options.begin(), options.end());
+    return RunInProcess(args);
+}
+
+void ExpectImported(const ToolRun& run, const std::string& deck, const std::string& headingA,
+                    const std::string& headingB, const std::vector<ItemTexts>& items)
+{
+    ASSERT_EQ(run.status, 0) << run.err;
+    const DeckContents contents = ReadBack(deck);
+    EXPECT_EQ(contents.headingA, headingA);
+    EXPECT_EQ(contents.headingB, headingB);
+    EXPECT_EQ(contents.items, items);
+}
+
+void ExpectRefused(const ToolRun& run, const std::string& deck, const std::string& line)
+{
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err, line + "\n");
+    EXPECT_EQ(run.out, "");
+    EXPECT_FALSE(FileExists(deck));
+}
+
 DeckContents ReadBack(const std::string& path)
 {
     DeckStatus status;

@@ -36,5 +36,13 @@ struct DeckContents {
 };
 DeckContents ReadBack(const std::string& path);
 
+// "import INPUT -o DECK" with `options` after, run in this process.
+ToolRun RunImport(const std::string& input, const std::string& deck, const std::vector<std::string>& options = {});
+// The import succeeded and the deck holds these headings and items.
+void ExpectImported(const ToolRun& run, const std::string& deck, const std::string& headingA,
+                    const std::string& headingB, const std::vector<ItemTexts>& items);
+// The import was refused with exactly `line` and wrote no deck.
+void ExpectRefused(const ToolRun& run, const std::string& deck, const std::string& line);
+
 void WriteFile(const std::string& path, const std::string& bytes);
 bool FileExists(const std::string& path);

@@ -25,6 +25,7 @@ extern const Command kInfoCommand;
 extern const Command kCheckCommand;
 extern const Command kExportCommand;
 extern const Command kImportCommand;
+extern const Command kConvertCommand;
 
 // Exit statuses.
 inline constexpr int kExitOk = 0;

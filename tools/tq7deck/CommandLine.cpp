@@ -16,6 +16,21 @@ bool IsOption(const std::string& arg) { return arg.size() > 1 && arg[0] == '-'; 
 
 } // namespace
 
+std::vector<std::string> SplitList(const std::string& list)
+{
+    std::vector<std::string> parts;
+    std::size_t start = 0;
+    for (std::size_t comma; (comma = list.find(',', start)) != std::string::npos; start = comma + 1)
+        parts.push_back(list.substr(start, comma - start));
+    parts.push_back(list.substr(start));
+    return parts;
+}
+
+bool IsNumber(const std::string& item)
+{
+    return !item.empty() && item.size() < 8 && item.find_first_not_of("0123456789") == std::string::npos;
+}
+
 std::string CommandLine::Value(const std::string& name, const std::string& fallback) const
 {
     const auto it = options.find(name);

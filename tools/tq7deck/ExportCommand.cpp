@@ -1,6 +1,7 @@
 #include "Command.h"
 #include "DeckSource.h"
 #include "DelimitedWriter.h"
+#include "KvtmlWriter.h"
 #include "Printable.h"
 
 #include "document/SafeFile.h"
@@ -87,25 +88,64 @@ bool ExportToStream(const DrillDocument& doc, Dialect dialect, std::ostream& out
     return false;
 }
 
-bool ChooseDialect(const CommandLine& line, Dialect& dialect, std::string& error)
+bool EndsWith(const std::string& text, const std::string& end)
 {
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+bool ChooseFormat(const CommandLine& line, Dialect& dialect, bool& kvtml, std::string& error)
+{
+    const std::string format = line.Value("--format");
+    kvtml = format == "kvtml" || (format.empty() && EndsWith(line.Value("-o"), ".kvtml"));
     dialect = DialectForPath(line.Value("-o"));
-    if (line.Has("--format") && !DialectFromName(line.Value("--format"), dialect)) {
-        error = "tq7deck export: unknown format \"" + ShortPrintable(line.Value("--format")) + "\" (use tsv or csv)";
+    if (!kvtml && !format.empty() && !DialectFromName(format, dialect)) {
+        error = "tq7deck export: unknown format \"" + ShortPrintable(format) + "\" (use tsv, csv or kvtml)";
         return false;
     }
     return true;
 }
 
+bool WriteWhole(std::string_view bytes, const std::string& output, std::ostream& out, std::string& error)
+{
+    if (output == "-") {
+        if (out.write(bytes.data(), static_cast<std::streamsize>(bytes.size())))
+            return true;
+        error = "cannot write to standard output";
+        return false;
+    }
+    AtomicFile file;
+    if (file.Open(output) && file.Write(bytes.data(), bytes.size()) && file.Commit())
+        return true;
+    error = Printable(output) + ": cannot write: " + file.Error();
+    return false;
+}
+
+bool ExportKvtml(const DrillDocument& doc, const std::string& deck, const std::string& output, std::ostream& out,
+                 std::string& error)
+{
+    std::string file;
+    if (WriteKvtml(doc, file, error))
+        return WriteWhole(file, output, out, error);
+    error = Printable(deck) + ": " + error;
+    return false;
+}
+
+bool ExportTable(const DrillDocument& doc, Dialect dialect, const std::string& output, std::ostream& out,
+                 std::string& error)
+{
+    return output == "-" ? ExportToStream(doc, dialect, out, error) : ExportToFile(doc, dialect, output, error);
+}
+
 int RunExport(const CommandLine& line, Console& io)
 {
     Dialect dialect;
+    bool kvtml = false;
     DrillDocument doc;
     std::string error;
     const std::string output = line.Value("-o", "-");
-    const bool ok = ChooseDialect(line, dialect, error) && LoadDeck(line.operands[0], doc, error) &&
-                    (output == "-" ? ExportToStream(doc, dialect, io.out, error)
-                                   : ExportToFile(doc, dialect, output, error));
+    const bool ok = ChooseFormat(line, dialect, kvtml, error) && LoadDeck(line.operands[0], doc, error) &&
+                    (kvtml ? ExportKvtml(doc, line.operands[0], output, io.out, error)
+                           : ExportTable(doc, dialect, output, io.out, error));
     if (!ok)
         io.err << error << "\n";
     return ok ? kExitOk : kExitFailed;
@@ -115,7 +155,7 @@ int RunExport(const CommandLine& line, Console& io)
 
 const Command kExportCommand = {
     "export",
-    "export DECK [--format tsv|csv] [-o FILE]",
+    "export DECK [--format tsv|csv|kvtml] [-o FILE]",
     "Writes the items of DECK as a table, one row per item in file order, with\n"
     "five columns: main entry A, main entry B, support entry A, support entry B\n"
     "and the bookmark flag (0 or 1). Fields that hold the delimiter, a double\n"
@@ -123,9 +163,13 @@ const Command kExportCommand = {
     "breaks inside texts are written as they are stored. When a text holds a\n"
     "line break other than CR LF, the table starts with a \"#linebreaks:kept\"\n"
     "line, so that import gives back every byte.\n\n"
+    "KVTML: a KVTML 2.0 file that KWordQuiz and Parley open, the headings as\n"
+    "its two identifiers, each item an entry with two translations whose\n"
+    "examples are the support entries. Bookmarks are not carried. A deck whose\n"
+    "texts are not UTF-8 is refused: convert it first.\n\n"
     "options:\n"
-    "  --format tsv|csv  tab- or comma-separated (default: csv when FILE ends\n"
-    "                    in .csv, else tsv)\n"
+    "  --format F        tsv, csv or kvtml (default: csv when FILE ends in\n"
+    "                    .csv, kvtml when it ends in .kvtml, else tsv)\n"
     "  -o FILE           write to FILE, replacing it as a whole once every row\n"
     "                    is written (default: standard output; \"-\" too)\n",
     kOptions,

@@ -1,4 +1,5 @@
 #include "Command.h"
+#include "DeckEncoding.h"
 #include "DeckSource.h"
 #include "Printable.h"
 
@@ -93,6 +94,8 @@ int RunInfo(const CommandLine& line, Console& io)
     PrintList(io.out, "m_main", doc.m_main);
     PrintList(io.out, "m_bm", doc.m_bm);
     PrintSettings(io.out, doc.m_set);
+    std::string guess;
+    io.out << "encoding: " << DeckEncodingReport(doc, guess) << "\n";
     return kExitOk;
 }
 
@@ -104,8 +107,10 @@ const Command kInfoCommand = {
     "Prints what DECK holds besides its items, one \"name: value\" line each:\n"
     "the side headings, the item count, the number of bookmarked items, the\n"
     "cursors and ranges of the main list (m_main) and the bookmark list (m_bm),\n"
-    "and every drill setting in the order the deck stores them. Control\n"
-    "characters in a heading are shown as \\xNN, a backslash as \\\\.\n",
+    "every drill setting in the order the deck stores them, and whether its\n"
+    "headings and texts are UTF-8 (if not: where the first that is not stands,\n"
+    "and which legacy encoding they look like). Control characters in a\n"
+    "heading are shown as \\xNN, a backslash as \\\\.\n",
     {},
     1,
     RunInfo,

@@ -1,26 +1,15 @@
 #pragma once
 
 #include "DelimitedReader.h"
-
-#include "base/TextArena.h"
-#include "document/DrillDocument.h"
+#include "ItemCollector.h"
 
 #include <string_view>
-
-inline constexpr std::size_t kMaxTextCharacters = 2000;
-inline constexpr std::size_t kMaxHeadingBytes = 100;
-// The editor keeps at most 100 lines in an entry; a longer text would be cut
-// the moment it is opened there.
-inline constexpr std::size_t kMaxTextLines = 100;
 
 struct ImportReport {
     TableError error;         // set when the import failed
     long ignoredLine = 0;     // the first line with text in a column no part takes
     int rows = 0;
 };
-
-// The lines of a text; a line ends at LF, CR LF or a lone CR.
-std::size_t TextLineCount(std::string_view text);
 
 // Reads the table in `bytes` and makes one item per row the stored items of
 // `doc` (which must be freshly reset, its journal empty), and so the editor's

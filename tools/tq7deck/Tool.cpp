@@ -6,7 +6,8 @@
 
 namespace {
 
-const std::array<const Command*, 4> kCommands = {&kInfoCommand, &kCheckCommand, &kExportCommand, &kImportCommand};
+const std::array<const Command*, 5> kCommands = {&kInfoCommand, &kCheckCommand, &kExportCommand, &kImportCommand,
+                                                 &kConvertCommand};
 
 const Command* FindCommand(const std::string& name)
 {
@@ -19,7 +20,7 @@ const Command* FindCommand(const std::string& name)
 void PrintToolHelp(std::ostream& out)
 {
     out << "usage: tq7deck COMMAND [OPTIONS]\n\n"
-           "Reads, checks and converts TQ7 decks (.tq7).\n\ncommands:\n";
+           "Reads, checks, imports, exports and converts TQ7 decks (.tq7).\n\ncommands:\n";
     for (const Command* c : kCommands)
         out << "  tq7deck " << c->synopsis << "\n";
     out << "\nRun \"tq7deck COMMAND --help\" for the details of one command.\n";

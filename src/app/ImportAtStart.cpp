@@ -1,0 +1,52 @@
+#include "app/ImportAtStart.h"
+
+#include "DeckImport.h"
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+namespace {
+
+constexpr const char* kImportFilter =
+    "decks of other programs(*.apkg;*.colpkg;*.kvtml;*.tsv;*.csv;*.txt)|*.apkg;*.colpkg;*.kvtml;*.tsv;*.csv;*.txt|"
+    "all files(*)|*||";
+constexpr const char* kDeckFilter = "tq7file(*.tq7)|*.tq7||";
+
+std::string ChooseInput()
+{
+    CFileDialog dialog(true, "", "", OFN_FILEMUSTEXIST | OFN_HIDEREADONLY, kImportFilter, nullptr);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : "";
+}
+
+// The input's own name with ".tq7" for its ending, beside it.
+std::string ProposedDeck(const std::string& input)
+{
+    const std::size_t slash = input.rfind('/');
+    const std::size_t dot = input.rfind('.');
+    const bool hasEnding = dot != std::string::npos && (slash == std::string::npos || dot > slash + 1);
+    return (hasEnding ? input.substr(0, dot) : input) + ".tq7";
+}
+
+std::string ChooseDeck(const std::string& input)
+{
+    CFileDialog dialog(false, "tq7", ProposedDeck(input), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDeckFilter,
+                       nullptr);
+    return dialog.DoModal() == IDOK ? dialog.GetPathName() : "";
+}
+
+} // namespace
+
+std::string ImportAtStart(const std::string& file)
+{
+    const std::string input = file.empty() ? ChooseInput() : file;
+    const std::string deck = input.empty() ? "" : ChooseDeck(input);
+    if (deck.empty())
+        return "";
+    ImportRequest request;
+    request.input = input;
+    request.output = deck;
+    const ImportOutcome outcome = ImportDeck(request);
+    if (outcome.ok)
+        return deck;
+    MessageBox(nullptr, outcome.error, "TQ7", MB_OK | MB_ICONEXCLAMATION);
+    return "";
+}

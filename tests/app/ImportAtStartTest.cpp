@@ -1,0 +1,94 @@
+// tq7 --import: the dialogs it asks, the deck it writes and what it opens,
+// with the modal windows answered by the platform's hooks.
+#include "app/ImportAtStart.h"
+
+#include "DeckBuilder.h"
+#include "TempDir.h"
+
+#include "platform/FileDialog.h"
+#include "platform/MessageBox.h"
+
+#include "document/DeckFile.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+int ItemCount(const std::string& deck)
+{
+    DeckStatus status;
+    DeckImagePtr image = ReadDeck(deck, status);
+    if (!image)
+        return -1;
+    DrillDocument doc;
+    doc.AllocateArrays();
+    doc.Reset();
+    InstallDeck(doc, std::move(image));
+    return doc.m_nCount;
+}
+
+TEST(ImportAtStart, ProposesTheInputsNameWithTq7AndOpensTheDeckMade)
+{
+    TempDir dir;
+    Write(dir.Path("words.kvtml"), std::string("<?xml version=\"1.0\"?><kvtml version=\"2.0\"><identifiers>") +
+                                       "<identifier id=\"0\"/><identifier id=\"1\"/></identifiers><entries>"
+                                       "<entry id=\"0\"><translation id=\"0\"><text>a</text></translation>"
+                                       "</entry></entries></kvtml>");
+    std::string proposed;
+    ScopedFileDialogHook files([&](const CFileDialog& dialog) -> std::optional<std::string> {
+        proposed = dialog.FileName();
+        return dialog.FileName();
+    });
+    ScopedMessageBoxHook boxes;
+    EXPECT_EQ(ImportAtStart(dir.Path("words.kvtml")), dir.Path("words.tq7"));
+    EXPECT_EQ(proposed, dir.Path("words.tq7"));
+    ASSERT_EQ(files.Requests().size(), 1u);
+    EXPECT_FALSE(files.Requests()[0].bOpen);
+    EXPECT_EQ(files.Requests()[0].strFilter, "tq7file(*.tq7)|*.tq7||");
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(ItemCount(dir.Path("words.tq7")), 1);
+}
+
+TEST(ImportAtStart, WithoutAFileAsksForOneFirst)
+{
+    TempDir dir;
+    Write(dir.Path("table"), "a\tb\nc\td\n");
+    ScopedFileDialogHook files([&](const CFileDialog& dialog) -> std::optional<std::string> {
+        return dialog.IsOpenDialog() ? dir.Path("table") : dir.Path("chosen.tq7");
+    });
+    EXPECT_EQ(ImportAtStart(""), dir.Path("chosen.tq7"));
+    ASSERT_EQ(files.Requests().size(), 2u);
+    EXPECT_TRUE(files.Requests()[0].bOpen);
+    EXPECT_EQ(ItemCount(dir.Path("chosen.tq7")), 2);
+}
+
+TEST(ImportAtStart, ARefusedInputShowsTheImportersLineAndOpensNothing)
+{
+    TempDir dir;
+    Write(dir.Path("broken.apkg"), "PK\x03\x04 not really");
+    ScopedFileDialogHook files(dir.Path("broken.tq7"));
+    ScopedMessageBoxHook boxes;
+    EXPECT_EQ(ImportAtStart(dir.Path("broken.apkg")), "");
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].strCaption, "TQ7");
+    EXPECT_EQ(boxes.Requests()[0].strText, dir.Path("broken.apkg") + ": not a readable zip: Not a zip archive");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("broken.tq7")));
+}
+
+TEST(ImportAtStart, CancellingEitherDialogMakesNothing)
+{
+    TempDir dir;
+    Write(dir.Path("w.csv"), "a,b\n");
+    ScopedFileDialogHook files("");
+    ScopedMessageBoxHook boxes;
+    EXPECT_EQ(ImportAtStart(dir.Path("w.csv")), "");
+    EXPECT_EQ(ImportAtStart(""), "");
+    EXPECT_TRUE(boxes.Requests().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
+}
+
+} // namespace
