@@ -56,7 +56,7 @@ e2e_geometry
 e2e_shot file-dialog
 # Cancel stands at the bottom right of Qt's file dialog.
 e2e_pointer_to $((CLIENT_X + CLIENT_W - 50)) $((CLIENT_Y + CLIENT_H - 22))
-xdotool click 1
+e2e_button_click
 e2e_wait_for 5 e2e_unmapped "$dialog" || e2e_fail "a click on Cancel did not close the file dialog"
 
 main_panel
