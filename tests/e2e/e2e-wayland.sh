@@ -1,21 +1,20 @@
 # The Wayland side of the harness, sourced by e2e.sh: the program as a
 # native Wayland client of a private headless sway, windows found in sway's
-# layout tree, the pointer moved and pressed through a virtual pointer of
-# our own (tq7_e2e_pointer), keys and text through wtype, screen dumps with
-# grim. sway refuses to run as root: as root the harness runs it as the
+# layout tree, the pointer and the keyboard virtual devices of our own
+# (tq7_e2e_input), screen dumps with grim. sway refuses to run as root: as root the harness runs it as the
 # unprivileged user tq7e2e, made on first use; the program and the tools
 # stay the caller's and reach sway through absolute socket paths.
 
 E2E_DUMP=ppm
 E2E_SCREEN=1024x768
 E2E_SWAY_USER=tq7e2e
-POINTER_TOOL=$E2E_BUILD/tests/e2e/pointer/tq7_e2e_pointer
+INPUT_TOOL=$E2E_BUILD/tests/e2e/input/tq7_e2e_input
 SWAY_TREE=$E2E_SRC/sway-tree.py
 
 e2e_platform_missing() {
-  e2e_missing_commands sway swaymsg wtype grim python3
+  e2e_missing_commands sway swaymsg grim python3
   [[ $(id -u) -ne 0 ]] || e2e_missing_commands setpriv useradd
-  [[ -x $POINTER_TOOL ]] || echo "the built tq7_e2e_pointer (libwayland-dev)"
+  [[ -x $INPUT_TOOL ]] || echo "the built tq7_e2e_input (libwayland-dev)"
   compgen -G '/usr/lib/*/qt6/plugins/platforms/libqwayland-generic.so' >/dev/null || echo qt6-wayland
 }
 
@@ -68,7 +67,7 @@ CONFIG
   export WAYLAND_DISPLAY=$E2E_SWAY_DIR/wayland-1
   SWAYSOCK=$(compgen -G "$E2E_SWAY_DIR/sway-ipc.*.sock")
   export SWAYSOCK
-  e2e_start_pointer
+  e2e_start_input
   e2e_park
 }
 
@@ -98,22 +97,25 @@ e2e_sway_ready() {
     SWAYSOCK=$(compgen -G "$E2E_SWAY_DIR/sway-ipc.*.sock") swaymsg -t get_version
 }
 
-# One virtual pointer for the whole scenario: with it the seat has a
-# pointer, and windows see it enter and leave.
-e2e_start_pointer() {
-  coproc E2E_POINTER { "$POINTER_TOOL" "$E2E_SCREEN" 2>>"$E2E_OUT/pointer.log"; }
-  E2E_PIDS+=($E2E_POINTER_PID)
+# One virtual pointer and one virtual keyboard for the whole scenario: with
+# them the seat has a pointer, windows see it enter and leave, and the
+# focused window keeps the keyboard (and an input method its composition)
+# from one key to the next. A tool that makes a keyboard for each call
+# (wtype) takes it away at the end of the call, which commits a composition.
+e2e_start_input() {
+  coproc E2E_INPUT { "$INPUT_TOOL" "$E2E_SCREEN" 2>>"$E2E_OUT/input.log"; }
+  E2E_PIDS+=($E2E_INPUT_PID)
 }
 
-e2e_pointer_command() {  # COMMAND: sent, and its answer awaited
+e2e_input() {  # COMMAND: sent, and its answer awaited
   local answer
-  echo "$1" >&"${E2E_POINTER[1]}" && read -r -t 5 answer <&"${E2E_POINTER[0]}" && [[ $answer == ok ]] ||
-    e2e_fail "the virtual pointer did not take \"$1\" ($(cat "$E2E_OUT/pointer.log"))"
+  echo "$1" >&"${E2E_INPUT[1]}" && read -r -t 5 answer <&"${E2E_INPUT[0]}" && [[ $answer == ok ]] ||
+    e2e_fail "the virtual devices did not take \"$1\" ($(cat "$E2E_OUT/input.log"))"
 }
 
-e2e_pointer_to() { e2e_pointer_command "move $1 $2"; }  # X Y
+e2e_pointer_to() { e2e_input "move $1 $2"; }  # X Y
 
-e2e_button() { e2e_pointer_command "$1 $2"; }  # down|up BUTTON
+e2e_button() { e2e_input "$1 $2"; }  # down|up BUTTON
 
 e2e_tree() { swaymsg -r -t get_tree | "$SWAY_TREE" "$@"; }
 
@@ -140,32 +142,40 @@ e2e_caption() { e2e_tree title "${1:-$WIN}"; }
 # request, as sway's kill binding sends it).
 e2e_close_by_wm() { swaymsg "[con_id=$WIN] kill" >/dev/null; }
 
-# wtype makes a new virtual keyboard for every call, and the window loses
-# the first key that keyboard sends while it takes the keyboard's focus: a
-# lone Shift goes first.
-e2e_wtype() { wtype -k Shift_L -s 100 "$@"; }
-
 # Keys by X names (Return, BackSpace, ctrl+n, alt+F4) to the focused window.
 e2e_key() {
-  local args=() combo part
+  local combo names i
   for combo in "$@"; do
-    local mods=()
-    IFS=+ read -r -a parts <<<"$combo"
-    for part in "${parts[@]::${#parts[@]}-1}"; do
-      mods+=("$part")
-      args+=(-M "$part")
+    IFS=+ read -r -a names <<<"$combo"
+    for ((i = 0; i < ${#names[@]}; i++)); do
+      case ${names[i]} in
+        ctrl) names[i]=Control_L ;;
+        alt) names[i]=Alt_L ;;
+        shift) names[i]=Shift_L ;;
+        super) names[i]=Super_L ;;
+      esac
+      e2e_input "keydown ${names[i]}"
     done
-    args+=(-k "${parts[-1]}")
-    for part in "${mods[@]}"; do
-      args+=(-m "$part")
+    for ((i = ${#names[@]} - 1; i >= 0; i--)); do
+      e2e_input "keyup ${names[i]}"
     done
-    args+=(-s 40)
+    sleep 0.04
   done
-  e2e_wtype "${args[@]}"
   e2e_pause
 }
 
-# UTF-8 text typed key by key (wtype gives each character a key of its own).
-e2e_type() { e2e_wtype -d 40 -- "$1"; e2e_pause; }
+# UTF-8 text typed key by key: letters and digits by their own keys, every
+# other character by a key that types it.
+e2e_type() {
+  local i c name
+  for ((i = 0; i < ${#1}; i++)); do
+    c=${1:i:1}
+    if [[ $c == [[:alnum:]] && $c == [[:ascii:]] ]]; then name=$c; else name=$(printf 'U%04X' "'$c"); fi
+    e2e_input "keydown $name"
+    e2e_input "keyup $name"
+    sleep 0.04
+  done
+  e2e_pause
+}
 
 e2e_dump_screen() { grim -t ppm "$1"; }  # FILE

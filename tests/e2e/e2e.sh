@@ -15,7 +15,7 @@
 #   E2E_KEEP     1: keep the scenario's folder even when it passes
 #   E2E_PENDING  set by CTest for a scenario whose feature has not landed:
 #                the reason it is skipped
-# A scenario's folder, build/tests/e2e/NAME, holds its screenshots, the
+# A scenario's folder, build/tests/e2e/PLATFORM/NAME, holds its screenshots, the
 # program's output and its decks; it is removed when the scenario passes.
 
 set -uo pipefail
@@ -23,7 +23,7 @@ set -uo pipefail
 E2E_NAME=$(basename "$0" .sh)
 E2E_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_BUILD=$(cd "${E2E_BUILD:-$E2E_SRC/../../build}" && pwd)
-E2E_OUT=$E2E_BUILD/tests/e2e/$E2E_NAME
+E2E_OUT=$E2E_BUILD/tests/e2e/${E2E_PLATFORM:=x11}/$E2E_NAME
 E2E_LIMIT=${E2E_LIMIT:-60}
 TQ7=$E2E_BUILD/src/app/tq7
 TQ7DECK=$E2E_BUILD/tools/tq7deck/tq7deck
@@ -37,10 +37,11 @@ E2E_PIDS=()     # what this scenario started, ended in reverse order
 E2E_SHOTS=0
 E2E_STATUS=1
 
-case ${E2E_PLATFORM:=x11} in
+case $E2E_PLATFORM in
   x11 | wayland) source "$E2E_SRC/e2e-$E2E_PLATFORM.sh" ;;
   *) echo "E2E_PLATFORM must be x11 or wayland, not $E2E_PLATFORM" >&2 && exit 2 ;;
 esac
+source "$E2E_SRC/e2e-ime.sh"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
@@ -50,12 +51,13 @@ e2e_fail() {
   exit 1
 }
 
-# Tools missing on a developer's machine skip the scenario; in CI they fail it.
-e2e_require_tools() {
+# Tools missing on a developer's machine skip the scenario; in CI they fail
+# it. With "ime", those of the input method count too.
+e2e_require_tools() {  # [ime]
   local missing=() line
   while IFS= read -r line; do
     missing+=("$line")
-  done < <(e2e_platform_missing)
+  done < <(e2e_platform_missing; [[ ${1:-} != ime ]] || e2e_ime_missing)
   [[ -x $TQ7 && -x $TQ7DECK && -x $SCREEN_TOOL ]] || missing+=("the built tq7, tq7deck and tq7_e2e_screen")
   [[ ${#missing[@]} -eq 0 ]] && return
   if [[ -n ${CI:-} ]]; then
@@ -129,10 +131,11 @@ e2e_start_watchdog() {
 }
 
 # Starts the scenario: its folder, a private runtime folder and home, the
-# display, and a watchdog that ends a scenario that hangs.
-e2e_begin() {
+# display, and a watchdog that ends a scenario that hangs; with "ime", the
+# input method too.
+e2e_begin() {  # [ime]
   [[ -z ${E2E_PENDING:-} ]] || e2e_pending "$E2E_PENDING"
-  e2e_require_tools
+  e2e_require_tools "${1:-}"
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT/home" && mkdir -m 700 "$E2E_OUT/runtime"
   export XDG_RUNTIME_DIR=$E2E_OUT/runtime HOME=$E2E_OUT/home
@@ -147,6 +150,7 @@ e2e_begin() {
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
   e2e_start_display
   e2e_start_watchdog
+  [[ ${1:-} != ime ]] || e2e_start_ime
   cd "$E2E_OUT" || exit 1
 }
 
