@@ -22,6 +22,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -30,8 +32,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    unsigned NoteMouseEvent(const QMouseEvent* event);
+
     CDialog* m_pDialog;
     bool m_bDialogPaint = true;
+    Qt::MouseButtons m_buttons;  // held at the last mouse event
 };
 
 // MK_ flags of the buttons and modifiers of an input event.

@@ -195,6 +195,21 @@ TEST(Dialog, CursorPositionIsTheLastMouseEventInClientCoordinates)
     EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move 40,150", "down 41,151"}));
 }
 
+// Wayland tells a window only that the pointer came in or went out: coming
+// in is a move to where it came, going out a move off the window, so hover
+// lights and goes out without a move inside.
+TEST(Dialog, ThePointerCrossingTheEdgeIsAMoveInOrOut)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        SendMouse(dlg, Mouse::Enter, {40, 150});
+        EXPECT_EQ(dlg.GetCursorPos(), (CPoint{40, 150}));
+        SendMouse(dlg, Mouse::Leave, {});
+        EXPECT_FALSE(dlg.GetClientRect().PtInRect(dlg.GetCursorPos()));
+    });
+    EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move 40,150", "move -1,-1"}));
+}
+
 TEST(Dialog, CaptureSendsMovesOutsideTheWindowHere)
 {
     TestDialog dlg;
