@@ -20,6 +20,18 @@ e2e_platform_missing() {
 
 e2e_platform_env() { export QT_QPA_PLATFORM=wayland; }
 
+# Where sway shows its output: nowhere (headless), or, to watch a scenario,
+# in a window on the caller's own Wayland or X desktop (E2E_SWAY_BACKEND=
+# wayland or x11), found now, before the scenario sets its own runtime folder.
+case ${E2E_SWAY_BACKEND:-headless} in
+  wayland)
+    E2E_SWAY_BACKEND_ENV=(WLR_BACKENDS=wayland WAYLAND_DISPLAY="${XDG_RUNTIME_DIR:-}/${WAYLAND_DISPLAY:-wayland-0}")
+    [[ ${WAYLAND_DISPLAY:-} != /* ]] || E2E_SWAY_BACKEND_ENV[1]=WAYLAND_DISPLAY=$WAYLAND_DISPLAY
+    ;;
+  x11) E2E_SWAY_BACKEND_ENV=(WLR_BACKENDS=x11 DISPLAY="${DISPLAY:-:0}") ;;
+  *) E2E_SWAY_BACKEND_ENV=(WLR_BACKENDS=headless) ;;
+esac
+
 e2e_platform_cleanup() {
   [[ -z ${E2E_SWAY_DIR:-} ]] || rm -rf "$E2E_SWAY_DIR"
 }
@@ -48,7 +60,7 @@ e2e_start_display() {
   # the pointer, and never moves the pointer.
   e2e_invisible_cursors "$E2E_SWAY_DIR/icons"
   cat >"$E2E_SWAY_DIR/config" <<CONFIG
-output HEADLESS-1 resolution $E2E_SCREEN position 0 0
+output * resolution $E2E_SCREEN position 0 0
 seat seat0 xcursor_theme tq7-invisible 24
 xwayland disable
 default_border normal
@@ -59,8 +71,9 @@ mouse_warping none
 CONFIG
   local run=()
   [[ $(id -u) -ne 0 ]] || run=(setpriv --reuid="$user" --regid="$user" --clear-groups)
-  "${run[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_SWAY_DIR" XCURSOR_PATH="$XCURSOR_PATH" WLR_BACKENDS=headless \
-    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman sway -c "$E2E_SWAY_DIR/config" >"$E2E_OUT/sway.log" 2>&1 &
+  "${run[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_SWAY_DIR" XCURSOR_PATH="$XCURSOR_PATH" \
+    WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${E2E_SWAY_BACKEND_ENV[@]}" sway -c "$E2E_SWAY_DIR/config" \
+    >"$E2E_OUT/sway.log" 2>&1 &
   E2E_SERVER_PID=$!
   E2E_PIDS+=($!)
   e2e_wait_for 10 e2e_sway_ready || e2e_fail "sway did not start (sway.log)"
