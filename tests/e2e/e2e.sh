@@ -326,6 +326,19 @@ e2e_expect_near() {  # WHAT "X Y" X Y
   ((x - $3 <= 2 && $3 - x <= 2 && y - $4 <= 2 && $4 - y <= 2)) || e2e_fail "$1: ($x, $y), expected ($3, $4)"
 }
 
+# In the editor: Ctrl+S, the deck's name typed into the file dialog, Enter;
+# then Escape back to the main window, which shows the saved deck.
+e2e_editor_save_as_and_exit() {  # NAME.tq7
+  e2e_key ctrl+s
+  e2e_window "Save As"
+  e2e_key ctrl+a
+  e2e_type "$E2E_OUT/$1"
+  e2e_key Return
+  e2e_window "$1 - TQ7 [edit]"
+  e2e_key Escape
+  e2e_window "$1 - TQ7"
+}
+
 # One value of `tq7deck info`.
 e2e_info() {  # DECK FIELD
   "$TQ7DECK" info "$E2E_OUT/$1" | sed -n "s/^$2: //p"

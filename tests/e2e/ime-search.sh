@@ -6,15 +6,11 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_begin ime
 
-e2e_deck deck.tq7 English 日本語 <<'TSV'
-apple	りんご
-猫	cat
-dog	犬
-TSV
+printf 'apple\tりんご\n猫\tcat\ndog\t犬\n' | e2e_deck deck.tq7 English 日本語
 e2e_start_tq7 deck.tq7
 e2e_window "deck.tq7 - TQ7"
 main=$WIN
-e2e_click 225 220
+e2e_click 225 220  # SEARCH
 e2e_window "SEARCH"
 search=$WIN
 PANEL_X=12 PANEL_Y=11
