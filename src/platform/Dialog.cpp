@@ -300,6 +300,14 @@ void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
     }
 }
 
+QWidget* ModalOwnerWidget(CWnd* pOwner)
+{
+    if (!pOwner)
+        pOwner = CDialog::ActiveModal();
+    QWidget* pWidget = pOwner ? pOwner->Widget() : nullptr;
+    return (pWidget && pWidget->isVisible()) ? pWidget : nullptr;
+}
+
 CPoint CDialog::GetCursorPos() const
 {
     return m_ptCursor;

@@ -47,6 +47,13 @@ void NoteModifiers(Qt::KeyboardModifiers modifiers);
 // the character the key produced, else by the key's place (see Keys.cpp).
 unsigned VirtualKeyOf(int qtKey, unsigned nativeScanCode);
 
+// The window a message box or file dialog stands over: its owner, else the
+// innermost window running modally. It is the new window's transient
+// parent, which is all that places it over its owner on Wayland. A window
+// not yet shown (a refusal during start-up) gives none: the box is centred
+// on the screen instead.
+QWidget* ModalOwnerWidget(CWnd* pOwner);
+
 struct DialogTemplate;
 // The static texts, icons and push buttons of a template; edits are made by
 // their windows, pictures are drawn by them.

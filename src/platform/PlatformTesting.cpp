@@ -260,6 +260,18 @@ void CloseWindow(CDialog& dialog)
         dialog.Widget()->close();
 }
 
+bool ModalWindowStandsOver(const CWnd& owner)
+{
+    const QWidget* pModal = QApplication::activeModalWidget();
+    return pModal && owner.Widget() && pModal->parentWidget() == owner.Widget();
+}
+
+void CloseModalWindow()
+{
+    if (QWidget* pModal = QApplication::activeModalWidget())
+        pModal->close();
+}
+
 void DismissPopupMenu()
 {
     if (QWidget* pPopup = QApplication::activePopupWidget())

@@ -38,6 +38,10 @@ void SendWheel(CWnd& target, int delta, CPoint ptClient = {});
 void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint ptClient = {10, 10});
 // Clicks the window's close button.
 void CloseWindow(CDialog& dialog);
+// Whether the window running modally (a file dialog or a box too) has
+// `owner` as its transient parent; closes it, as its close button does.
+bool ModalWindowStandsOver(const CWnd& owner);
+void CloseModalWindow();
 
 // Closes the popup menu that is open, as a click elsewhere does.
 void DismissPopupMenu();

@@ -245,6 +245,30 @@ TEST(Dialog, EveryModalWindowTakesTheCaptureFromTheWindowBelow)
     }
 }
 
+// A Wayland compositor places a window over another only as its transient
+// parent: a file dialog or a box opened with no owner stands over the
+// window that runs.
+TEST(Dialog, FileDialogsAndBoxesWithNoOwnerStandOverTheRunningWindow)
+{
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"file dialog", [] { CFileDialog(true, "", "", 0, "", nullptr).DoModal(); }},
+        {"message box", [] { MessageBox(nullptr, "text", "TQ7", MB_OK); }},
+    };
+    for (const auto& [pWhat, run] : modals) {
+        SCOPED_TRACE(pWhat);
+        TestDialog dlg;
+        bool bOver = false;
+        dlg.RunWith([&] {
+            RunLater(0, [&] {
+                bOver = ModalWindowStandsOver(dlg);
+                CloseModalWindow();
+            });
+            run();
+        });
+        EXPECT_TRUE(bOver);
+    }
+}
+
 TEST(Dialog, ClientDrawingShowsInTheBackingImage)
 {
     TestDialog dlg;
