@@ -3,7 +3,8 @@
 # editor's SEARCH and the search window's SEARCH, then the editor's EXIT;
 # SEARCH, a click on EXACT MATCH between two pieces of typing; OPEN, then
 # Cancel in the file dialog. The clicks in the windows that opened are the
-# only way these steps go on.
+# only way these steps go on. Nothing of it is worth a word on the terminal
+# (Qt on Wayland has one for every capture).
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
@@ -62,6 +63,7 @@ e2e_wait_for 5 e2e_unmapped "$dialog" || e2e_fail "a click on Cancel did not clo
 main_panel
 e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
+[[ ! -s tq7.log ]] || e2e_fail "the program wrote to its terminal: $(head -n3 tq7.log)"
 e2e_expect_eq "bookmarked items" "$("$TQ7DECK" export deck.tq7 | awk -F'\t' '$5 == 1 { print $1 }' | paste -sd,)" \
   "word 1,word 10,word 11"
 e2e_pass
