@@ -319,6 +319,17 @@ e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
   [[ $2 == "$3" ]] || e2e_fail "$1: \"$2\", expected \"$3\""
 }
 
+# Window WIN stands over window OWNER: its centre lies on the owner's
+# client area (a modal child placed by its transient parent).
+e2e_expect_over() {  # OWNER
+  e2e_geometry "$1"
+  local x=$CLIENT_X y=$CLIENT_Y w=$CLIENT_W h=$CLIENT_H cx cy
+  e2e_geometry
+  cx=$((CLIENT_X + CLIENT_W / 2)) cy=$((CLIENT_Y + CLIENT_H / 2))
+  ((cx >= x && cx < x + w && cy >= y && cy < y + h)) ||
+    e2e_fail "\"$(e2e_caption)\" (centre $cx, $cy) is not over \"$(e2e_caption "$1")\" ($x, $y ${w}x$h)"
+}
+
 # A screen point "X Y" within 2 pixels of (X, Y) each way.
 e2e_expect_near() {  # WHAT "X Y" X Y
   local x y

@@ -3,7 +3,7 @@
 # editor's SEARCH and the search window's SEARCH, then the editor's EXIT;
 # SEARCH, a click on EXACT MATCH between two pieces of typing; OPEN, then
 # Cancel in the file dialog. The clicks in the windows that opened are the
-# only way these steps go on. Nothing of it is worth a word on the terminal
+# only way these steps go on. Each window opens over the one it came from. Nothing of it is worth a word on the terminal
 # (Qt on Wayland has one for every capture).
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
@@ -21,10 +21,12 @@ search_panel() { WIN=$search PANEL_X=12 PANEL_Y=11; }
 e2e_click 455 220
 e2e_window "deck.tq7 - TQ7 [edit]"
 editor=$WIN
+e2e_expect_over "$main"
 editor_panel
 e2e_click 225 319
 e2e_window "SEARCH"
 search=$WIN
+e2e_expect_over "$editor"
 search_panel
 e2e_click 358 33
 e2e_wait_for 5 e2e_unmapped "$search" || e2e_fail "a click on SEARCH did not end the search window"
@@ -53,6 +55,7 @@ e2e_key ctrl+f
 e2e_click 305 220
 e2e_window "Open"
 dialog=$WIN
+e2e_expect_over "$main"
 e2e_geometry
 e2e_shot file-dialog
 # Cancel stands at the bottom right of Qt's file dialog.
