@@ -1,9 +1,10 @@
 # The Wayland side of the harness, sourced by e2e.sh: the program as a
 # native Wayland client of a private headless sway, windows found in sway's
 # layout tree, the pointer and the keyboard virtual devices of our own
-# (tq7_e2e_input), screen dumps with grim. sway refuses to run as root: as root the harness runs it as the
-# unprivileged user tq7e2e, made on first use; the program and the tools
-# stay the caller's and reach sway through absolute socket paths.
+# (tq7_e2e_input), screen dumps with grim. sway refuses to run as root: as
+# root the harness runs it as the unprivileged user tq7e2e, made on first
+# use; the program and the tools stay the caller's and reach sway through
+# absolute socket paths.
 
 E2E_DUMP=ppm
 E2E_SCREEN=1024x768
@@ -56,12 +57,16 @@ e2e_start_display() {
   user=$(e2e_sway_user)
   E2E_SWAY_DIR=$(mktemp -d /tmp/tq7-e2e-sway.XXXXXX) || e2e_fail "no folder for sway"
   chown "$user" "$E2E_SWAY_DIR" && chmod 700 "$E2E_SWAY_DIR"
+  local cursors=
+  if [[ ${E2E_SWAY_BACKEND:-headless} == headless ]]; then
+    e2e_invisible_cursors "$E2E_SWAY_DIR/icons"
+    cursors="seat seat0 xcursor_theme $XCURSOR_THEME $XCURSOR_SIZE"
+  fi
   # Windows float, as on a stacking desktop; the focus follows clicks, not
   # the pointer, and never moves the pointer.
-  e2e_invisible_cursors "$E2E_SWAY_DIR/icons"
   cat >"$E2E_SWAY_DIR/config" <<CONFIG
 output * resolution $E2E_SCREEN position 0 0
-seat seat0 xcursor_theme tq7-invisible 24
+$cursors
 xwayland disable
 default_border normal
 default_floating_border normal
@@ -71,7 +76,7 @@ mouse_warping none
 CONFIG
   local run=()
   [[ $(id -u) -ne 0 ]] || run=(setpriv --reuid="$user" --regid="$user" --clear-groups)
-  "${run[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_SWAY_DIR" XCURSOR_PATH="$XCURSOR_PATH" \
+  "${run[@]}" env -i PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$E2E_SWAY_DIR" XCURSOR_PATH="${XCURSOR_PATH:-}" \
     WLR_LIBINPUT_NO_DEVICES=1 WLR_RENDERER=pixman "${E2E_SWAY_BACKEND_ENV[@]}" sway -c "$E2E_SWAY_DIR/config" \
     >"$E2E_OUT/sway.log" 2>&1 &
   E2E_SERVER_PID=$!
