@@ -87,8 +87,20 @@ e2e_close_by_wm() {
   e2e_key alt+F4
 }
 
-# Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
-e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
+# Keys by X names (Return, BackSpace, ctrl+n) to the focused window. A key
+# the layout lacks (Zenkaku_Hankaku) first gets a spare key code, as a
+# character does for e2e_type.
+e2e_key() {
+  local combo name added=0
+  for combo in "$@"; do
+    name=${combo##*+}
+    [[ -n ${E2E_KEYS[$name]:-} ]] || xmodmap -pke | grep -qw -- "$name" && continue
+    e2e_bind_key "$name" "$name" && added=1
+  done
+  ((added == 0)) || sleep 0.3
+  xdotool key --delay 40 "$@"
+  e2e_pause
+}
 
 # UTF-8 text typed key by key. A character outside the keyboard layout is
 # first given a spare key code of its own for the rest of the scenario:
@@ -100,18 +112,18 @@ e2e_type() {
   for ((i = 0; i < ${#1}; i++)); do
     c=${1:i:1}
     [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue
-    e2e_bind_key "$c" && added=1
+    e2e_bind_key "$c" "$(printf 'U%04X' "'$c")" && added=1
   done
   ((added == 0)) || sleep 0.3
   xdotool type --delay 40 -- "$1"
   e2e_pause
 }
 
-e2e_bind_key() {  # CHARACTER
+e2e_bind_key() {  # WHAT KEYSYM
   local keycode
   keycode=$(xmodmap -pke | sed -n 's/^keycode *\([0-9]*\) = *$/\1/p' | tail -n1)
   [[ -n $keycode ]] || e2e_fail "no spare key code for \"$1\""
-  xmodmap -e "keycode $keycode = $(printf 'U%04X' "'$1")" || e2e_fail "cannot map \"$1\" to a key"
+  xmodmap -e "keycode $keycode = $2" || e2e_fail "cannot map \"$1\" to a key"
   E2E_KEYS[$1]=$keycode
 }
 
