@@ -32,13 +32,22 @@ e2e_start_ime() {
   E2E_PIDS+=($!)
   e2e_wait_for 5 grep -q ready "$E2E_OUT/ime-panel.txt" || e2e_fail "the stand-in panel did not start (ime.log)"
   export QT_IM_MODULE=ibus XMODIFIERS=@im=ibus
+  # A typist's pace: Anthy is a Python program, slow on a busy machine, and
+  # a key that comes while it still works on the last one can find the
+  # composition not yet where the typist saw it.
+  E2E_PAUSE=${E2E_PAUSE:-0.3}
 }
 
 # `ibus engine NAME` fails even when it sets the engine: the engine in use
 # tells.
-e2e_ime_engine() {
-  PATH=/usr/bin:/bin:$PATH ibus engine anthy
-  [[ $(ibus engine) == anthy ]]
+e2e_ime_engine() {  # [ENGINE]
+  PATH=/usr/bin:/bin:$PATH ibus engine "${1:-anthy}"
+  [[ $(ibus engine) == "${1:-anthy}" ]]
+}
+
+# Typing goes on without composing: ibus's plain US keyboard engine.
+e2e_ime_off() {
+  e2e_wait_for 5 e2e_ime_engine xkb:us::eng || e2e_fail "ibus did not leave the Anthy engine"
 }
 
 # Anthy starts typing Latin letters: its Zenkaku_Hankaku key turns to kana.

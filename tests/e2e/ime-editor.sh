@@ -14,11 +14,12 @@ e2e_ime_kana
 e2e_type ne
 e2e_key Escape
 e2e_type mizu
-e2e_key space Return
+e2e_key space
+e2e_key Return
 e2e_expect_eq "caption after Escape and Enter in a composition" "$(e2e_caption)" "no title - TQ7 [edit]"
 e2e_shot committed
 e2e_key Return
-e2e_ime_kana  # back to Latin letters for the file name
+e2e_ime_off  # Latin letters for the file name
 
 e2e_editor_save_as_and_exit words.tq7
 e2e_close_by_wm

@@ -19,7 +19,8 @@ e2e_type ne
 e2e_key Escape
 e2e_type neko
 e2e_expect_ime_caret 0 15 300 50
-e2e_key space Return
+e2e_key space
+e2e_key Return
 e2e_shot committed
 e2e_unmapped "$search" && e2e_fail "Enter in a composition ended the search window"
 e2e_key Return
