@@ -82,14 +82,21 @@ e2e_pending() {
 }
 
 e2e_cleanup() {
-  local i
-  e2e_platform_cleanup
+  local i pid
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${E2E_PIDS[i]}" 2>/dev/null
   done
+  # What does not end on the request within 5 s (a program hung in its
+  # window system) is killed, so that the scenario always ends.
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    wait "${E2E_PIDS[i]}" 2>/dev/null
+    pid=${E2E_PIDS[i]}
+    if ! e2e_wait_for 5 e2e_gone "$pid"; then
+      e2e_log "$(cat "/proc/$pid/comm") did not end when asked (waiting in $(cat "/proc/$pid/wchan")); killed"
+      kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null
   done
+  e2e_platform_cleanup
   if [[ $E2E_STATUS -eq 0 && -z ${E2E_KEEP:-} ]]; then
     rm -rf "$E2E_OUT"
   else
@@ -189,7 +196,9 @@ e2e_expect_exit() {  # PID CODE
   [[ $code -eq $2 ]] || e2e_fail "the program ended with $code, not $2"
 }
 
-e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
+# Process PID has ended (a child of ours that has ended stays a zombie
+# until waited for).
+e2e_gone() { ! kill -0 "$1" 2>/dev/null || [[ $(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) == Z ]]; }
 
 # The visible window whose caption is exactly CAPTION, waited for and given
 # the focus; sets WIN.
