@@ -2,10 +2,14 @@
 // started the same way and timed from the start of the process to the first
 // answer to a window manager's ping: the window is mapped and its event loop
 // runs. Also the program's resident memory at that moment, with no deck, a
-// deck of 100,000 items and one of 1,000,000.
+// deck of 100,000 items and one of 1,000,000. The same two without a deck as
+// native Wayland clients (…Wayland), timed to the compositor's report of the
+// new window: its first frame is on the screen.
 //
-// Needs an X display: $DISPLAY, or else an Xvfb this program starts.
+// Needs an X display: $DISPLAY, or else an Xvfb this program starts; for the
+// Wayland figures, sway (a private headless one, started here).
 #include "BenchDecks.h"
+#include "SwayWatch.h"
 #include "WindowWatch.h"
 
 #include <benchmark/benchmark.h>
@@ -14,12 +18,14 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <spawn.h>
 #include <string>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
+#include <utility>
 #include <unistd.h>
 #include <vector>
 
@@ -30,14 +36,21 @@ namespace {
 const std::string kDeck100k = BenchDeckPath(100000);
 const std::string kDeck1m = BenchDeckPath(1000000);
 
-int Spawn(std::vector<std::string> argv)
+// Starts argv[0] with this environment and `extraEnv` ("NAME=value") on top.
+int Spawn(std::vector<std::string> argv, std::vector<std::string> extraEnv = {})
 {
     std::vector<char*> args;
     for (std::string& a : argv)
         args.push_back(a.data());
     args.push_back(nullptr);
+    std::vector<char*> env;
+    for (std::string& e : extraEnv)
+        env.push_back(e.data());
+    for (char** e = environ; *e; ++e)
+        env.push_back(*e);
+    env.push_back(nullptr);
     pid_t pid = 0;
-    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), environ) != 0)
+    if (posix_spawn(&pid, args[0], nullptr, nullptr, args.data(), env.data()) != 0)
         return -1;
     return pid;
 }
@@ -80,6 +93,7 @@ private:
 };
 
 WindowWatch* g_watch = nullptr;
+SwayWatch* g_sway = nullptr;
 std::string g_binDir;
 
 long ResidentKiB(int pid)
@@ -102,25 +116,22 @@ double FileMiB(const std::string& path)
     return static_cast<double>(st.st_size) / (1 << 20);
 }
 
-// One start per iteration, timed by hand from the spawn to the answer. The
-// processor time the program used (less disturbed by a busy machine than the
-// wall time) and its resident memory when it answered.
-void StartUntilAnswer(benchmark::State& state, std::vector<std::string> argv)
+// One start per iteration, timed by hand from the spawn until `ready` says
+// the window is there. The processor time the program used (less disturbed
+// by a busy machine than the wall time) and its resident memory by then.
+void TimeStarts(benchmark::State& state, std::vector<std::string> argv, const std::vector<std::string>& env,
+                const std::function<bool(int pid)>& ready)
 {
-    if (!g_watch->Connected()) {
-        state.SkipWithError("no X display");
-        return;
-    }
     double cpuMs = 0, rssKiB = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        const int pid = Spawn(argv);
-        const bool answered = pid > 0 && g_watch->WaitForAnswer(pid, 10000);
+        const int pid = Spawn(argv, env);
+        const bool shown = pid > 0 && ready(pid);
         const auto end = std::chrono::steady_clock::now();
         rssKiB += pid > 0 ? static_cast<double>(ResidentKiB(pid)) : 0;
         cpuMs += pid > 0 ? End(pid) : 0;
-        if (!answered) {
-            state.SkipWithError("the window never answered");
+        if (!shown) {
+            state.SkipWithError("the window never showed");
             return;
         }
         state.SetIterationTime(std::chrono::duration<double>(end - start).count());
@@ -128,6 +139,27 @@ void StartUntilAnswer(benchmark::State& state, std::vector<std::string> argv)
     using benchmark::Counter;
     state.counters["cpu_ms"] = Counter(cpuMs, Counter::kAvgIterations);
     state.counters["rss_MiB"] = Counter(rssKiB / 1024, Counter::kAvgIterations);
+}
+
+// On X: until the window answers a window manager's ping.
+void StartUntilAnswer(benchmark::State& state, std::vector<std::string> argv)
+{
+    if (!g_watch->Connected()) {
+        state.SkipWithError("no X display");
+        return;
+    }
+    TimeStarts(state, std::move(argv), {}, [](int pid) { return g_watch->WaitForAnswer(pid, 10000); });
+}
+
+// As a Wayland client of the private sway: until its first frame shows.
+void StartOnWaylandUntilShown(benchmark::State& state, std::vector<std::string> argv)
+{
+    if (!g_sway->Running()) {
+        state.SkipWithError("no sway");
+        return;
+    }
+    TimeStarts(state, std::move(argv), {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + g_sway->WaylandDisplay()},
+               [](int pid) { return g_sway->WaitForWindow(pid, 10000); });
 }
 
 void BM_MinimalQtDialog(benchmark::State& state) { StartUntilAnswer(state, {g_binDir + "/tq7_minimal_dialog"}); }
@@ -146,12 +178,21 @@ void BM_ProgramWithDeck1m(benchmark::State& state)
     state.counters["file_MiB"] = FileMiB(kDeck1m);
 }
 
+void BM_MinimalQtDialogWayland(benchmark::State& state)
+{
+    StartOnWaylandUntilShown(state, {g_binDir + "/tq7_minimal_dialog"});
+}
+
+void BM_ProgramWayland(benchmark::State& state) { StartOnWaylandUntilShown(state, {g_binDir + "/../../src/app/tq7"}); }
+
 } // namespace
 
 BENCHMARK(BM_MinimalQtDialog)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_Program)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProgramWithDeck100k)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_ProgramWithDeck1m)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MinimalQtDialogWayland)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
+BENCHMARK(BM_ProgramWayland)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 int main(int argc, char** argv)
 {
@@ -167,6 +208,8 @@ int main(int argc, char** argv)
     Display display;
     WindowWatch watch(display.Name());
     g_watch = &watch;
+    SwayWatch sway;
+    g_sway = &sway;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -20,6 +20,25 @@
 
 namespace {
 
+QtMessageHandler g_pNextHandler = nullptr;
+
+void DropGrabNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message == QLatin1String("This plugin supports grabbing the mouse only for popup windows"))
+        return;
+    g_pNextHandler(type, context, message);
+}
+
+// Qt's Wayland platform grants a pointer grab to popups only and says so on
+// every capture. The capture still holds inside the program, and the
+// compositor holds the pointer for the window while a button is down: the
+// notice goes, every other message goes on.
+void QuietenGrabNotice()
+{
+    if (!g_pNextHandler && QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        g_pNextHandler = qInstallMessageHandler(DropGrabNotice);
+}
+
 CDialog* g_pActiveModal = nullptr;
 
 CDialog* DialogOf(QWidget* pWidget)
@@ -267,8 +286,10 @@ bool CDialog::HasTimer(int nIDEvent) const
 
 void CDialog::SetCapture()
 {
-    if (Widget())
-        Widget()->grabMouse();
+    if (!Widget())
+        return;
+    QuietenGrabNotice();
+    Widget()->grabMouse();
 }
 
 void CDialog::ReleaseCapture()
@@ -298,6 +319,14 @@ void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
         ReleaseCapture();
         bCaptureReleased = 1;
     }
+}
+
+QWidget* ModalOwnerWidget(CWnd* pOwner)
+{
+    if (!pOwner)
+        pOwner = CDialog::ActiveModal();
+    QWidget* pWidget = pOwner ? pOwner->Widget() : nullptr;
+    return (pWidget && pWidget->isVisible()) ? pWidget : nullptr;
 }
 
 CPoint CDialog::GetCursorPos() const

@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QDragEnterEvent>
 #include <QDropEvent>
+#include <QEnterEvent>
+#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -103,9 +105,7 @@ bool DialogHost::event(QEvent* event)
 
 void DialogHost::mousePressEvent(QMouseEvent* event)
 {
-    const unsigned nFlags = MouseFlags(event->buttons(), event->modifiers());
-    m_pDialog->NoteMouse(ClientPoint(event));
-    NoteModifiers(event->modifiers());
+    const unsigned nFlags = NoteMouseEvent(event);
     if (event->button() == Qt::LeftButton)
         m_pDialog->OnLButtonDown(nFlags, ClientPoint(event));
     else if (event->button() == Qt::RightButton)
@@ -114,9 +114,7 @@ void DialogHost::mousePressEvent(QMouseEvent* event)
 
 void DialogHost::mouseReleaseEvent(QMouseEvent* event)
 {
-    const unsigned nFlags = MouseFlags(event->buttons(), event->modifiers());
-    m_pDialog->NoteMouse(ClientPoint(event));
-    NoteModifiers(event->modifiers());
+    const unsigned nFlags = NoteMouseEvent(event);
     if (event->button() == Qt::LeftButton)
         m_pDialog->OnLButtonUp(nFlags, ClientPoint(event));
     else if (event->button() == Qt::RightButton)
@@ -125,9 +123,7 @@ void DialogHost::mouseReleaseEvent(QMouseEvent* event)
 
 void DialogHost::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    const unsigned nFlags = MouseFlags(event->buttons(), event->modifiers());
-    m_pDialog->NoteMouse(ClientPoint(event));
-    NoteModifiers(event->modifiers());
+    const unsigned nFlags = NoteMouseEvent(event);
     if (event->button() == Qt::LeftButton)
         m_pDialog->OnLButtonDblClk(nFlags, ClientPoint(event));
     else if (event->button() == Qt::RightButton)
@@ -136,9 +132,38 @@ void DialogHost::mouseDoubleClickEvent(QMouseEvent* event)
 
 void DialogHost::mouseMoveEvent(QMouseEvent* event)
 {
+    m_pDialog->OnMouseMove(NoteMouseEvent(event), ClientPoint(event));
+}
+
+// Keeps what a mouse event tells beyond itself; gives its MK_ flags.
+unsigned DialogHost::NoteMouseEvent(const QMouseEvent* event)
+{
     m_pDialog->NoteMouse(ClientPoint(event));
     NoteModifiers(event->modifiers());
-    m_pDialog->OnMouseMove(MouseFlags(event->buttons(), event->modifiers()), ClientPoint(event));
+    m_buttons = event->buttons();
+    return MouseFlags(event->buttons(), event->modifiers());
+}
+
+// A pointer that comes in without moving (a window opened or moved under
+// it; Wayland reports the entry alone) is a move to where it came in.
+void DialogHost::enterEvent(QEnterEvent* event)
+{
+    const QPoint p = event->position().toPoint();
+    m_pDialog->NoteMouse({p.x(), p.y()});
+    m_pDialog->OnMouseMove(MouseFlags(QGuiApplication::mouseButtons(), event->modifiers()), {p.x(), p.y()});
+}
+
+// A pointer that has left is a move off the window: what it lit goes out.
+// Under X the capture shows the window every move outside; a Wayland
+// window sees nothing past its edge while no button is held, only this.
+void DialogHost::leaveEvent(QEvent*)
+{
+    // A drag goes on outside: the window sees its moves there.
+    if (m_buttons != Qt::NoButton)
+        return;
+    const CPoint outside{-1, -1};
+    m_pDialog->NoteMouse(outside);
+    m_pDialog->OnMouseMove(MouseFlags(Qt::NoButton, QGuiApplication::keyboardModifiers()), outside);
 }
 
 void DialogHost::wheelEvent(QWheelEvent* event)

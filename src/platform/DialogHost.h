@@ -22,6 +22,8 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void timerEvent(QTimerEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -30,8 +32,11 @@ protected:
     void dropEvent(QDropEvent* event) override;
 
 private:
+    unsigned NoteMouseEvent(const QMouseEvent* event);
+
     CDialog* m_pDialog;
     bool m_bDialogPaint = true;
+    Qt::MouseButtons m_buttons;  // held at the last mouse event
 };
 
 // MK_ flags of the buttons and modifiers of an input event.
@@ -41,6 +46,13 @@ void NoteModifiers(Qt::KeyboardModifiers modifiers);
 // The key code of a key event, 0 for keys the windows never ask about: by
 // the character the key produced, else by the key's place (see Keys.cpp).
 unsigned VirtualKeyOf(int qtKey, unsigned nativeScanCode);
+
+// The window a message box or file dialog stands over: its owner, else the
+// innermost window running modally. It is the new window's transient
+// parent, which is all that places it over its owner on Wayland. A window
+// not yet shown (a refusal during start-up) gives none: the box is centred
+// on the screen instead.
+QWidget* ModalOwnerWidget(CWnd* pOwner);
 
 struct DialogTemplate;
 // The static texts, icons and push buttons of a template; edits are made by

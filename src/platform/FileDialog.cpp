@@ -1,5 +1,6 @@
 #include "platform/FileDialog.h"
 #include "platform/Dialog.h"
+#include "platform/DialogHost.h"
 #include "platform/MessageBox.h"
 
 #include <QFileDialog>
@@ -73,8 +74,7 @@ int CFileDialog::DoModal()
     CDialog::ReleaseCaptureForModal();
     std::optional<std::string> answer;
     if (!ScopedFileDialogHook::Answering(*this, answer)) {
-        QWidget* pParent = m_pParent ? m_pParent->Widget() : nullptr;
-        QFileDialog dialog(pParent);
+        QFileDialog dialog(ModalOwnerWidget(m_pParent));
         dialog.setAcceptMode(m_bOpen ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
         dialog.setFileMode(m_bOpen && (m_nFlags & OFN_FILEMUSTEXIST) ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
         dialog.setNameFilters(NameFilters(m_strFilter));

@@ -1,5 +1,6 @@
 #include "platform/MessageBox.h"
 #include "platform/Dialog.h"
+#include "platform/DialogHost.h"
 
 #include <QMessageBox>
 #include <QPushButton>
@@ -53,20 +54,10 @@ int ClosingAnswer(const ButtonRow& row)
     return row.buttons.size() == 1 ? row.buttons.front().second : IDCANCEL;
 }
 
-// The window a box stands over; a window not yet shown (a refusal during
-// start-up) leaves the box centred on the screen instead.
-QWidget* OwnerWidget(CWnd* pOwner)
-{
-    if (!pOwner)
-        pOwner = CDialog::ActiveModal();
-    QWidget* pWidget = pOwner ? pOwner->Widget() : nullptr;
-    return (pWidget && pWidget->isVisible()) ? pWidget : nullptr;
-}
-
 int ShowBox(CWnd* pOwner, const std::string& text, const std::string& caption, unsigned nType)
 {
     const ButtonRow& row = RowOf(nType);
-    QWidget* pParent = OwnerWidget(pOwner);
+    QWidget* pParent = ModalOwnerWidget(pOwner);
     QMessageBox box(IconOf(nType), QString::fromUtf8(caption.c_str()), QString::fromUtf8(text.c_str()),
                     QMessageBox::NoButton, pParent);
     std::vector<std::pair<QAbstractButton*, int>> buttons;

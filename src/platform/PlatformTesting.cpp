@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDropEvent>
 #include <QElapsedTimer>
+#include <QEnterEvent>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -160,6 +161,21 @@ void CommitInputMethod(CEdit& edit, const std::string& text)
     QApplication::sendEvent(edit.Widget(), &event);
 }
 
+namespace {
+
+void SendCrossing(QWidget* pHost, bool bEnter, QPointF local, QPointF global)
+{
+    if (bEnter) {
+        QEnterEvent event(local, local, global);
+        QApplication::sendEvent(pHost, &event);
+    } else {
+        QEvent event(QEvent::Leave);
+        QApplication::sendEvent(pHost, &event);
+    }
+}
+
+}  // namespace
+
 void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags)
 {
     QWidget* pHost = dialog.Widget();
@@ -168,6 +184,10 @@ void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags)
     QWidget* pReceiver = QWidget::mouseGrabber() ? QWidget::mouseGrabber() : pHost;
     const QPoint global = pHost->mapToGlobal(QPoint(ptClient.x, ptClient.y));
     const QPointF local = pReceiver->mapFromGlobal(global);
+    if (kind == Mouse::Enter || kind == Mouse::Leave) {
+        SendCrossing(pHost, kind == Mouse::Enter, local, global);
+        return;
+    }
     static const std::pair<Mouse, std::pair<QEvent::Type, Qt::MouseButton>> kKinds[] = {
         {Mouse::LeftDown, {QEvent::MouseButtonPress, Qt::LeftButton}},
         {Mouse::LeftUp, {QEvent::MouseButtonRelease, Qt::LeftButton}},
@@ -238,6 +258,18 @@ void CloseWindow(CDialog& dialog)
 {
     if (dialog.Widget())
         dialog.Widget()->close();
+}
+
+bool ModalWindowStandsOver(const CWnd& owner)
+{
+    const QWidget* pModal = QApplication::activeModalWidget();
+    return pModal && owner.Widget() && pModal->parentWidget() == owner.Widget();
+}
+
+void CloseModalWindow()
+{
+    if (QWidget* pModal = QApplication::activeModalWidget())
+        pModal->close();
 }
 
 void DismissPopupMenu()

@@ -24,9 +24,11 @@ void TypeText(CEdit& edit, const std::string& text);
 void PasteText(CEdit& edit, const std::string& text);
 void CommitInputMethod(CEdit& edit, const std::string& text);
 
-enum class Mouse { LeftDown, LeftUp, LeftDblClk, RightDown, RightUp, Move };
+enum class Mouse { LeftDown, LeftUp, LeftDblClk, RightDown, RightUp, Move, Enter, Leave };
 // A mouse event at a client point of the dialog; goes to the capturing
 // window while there is one. nFlags: the MK_ values held after the event.
+// Enter and Leave are the pointer crossing the window's edge with no move
+// (as Wayland reports it); Leave ignores the point.
 void SendMouse(CDialog& dialog, Mouse kind, CPoint ptClient, unsigned nFlags = 0);
 // A press on the window's caption, as platforms that report their frame
 // deliver it.
@@ -36,6 +38,10 @@ void SendWheel(CWnd& target, int delta, CPoint ptClient = {});
 void DropFiles(CDialog& dialog, const std::vector<std::string>& paths, CPoint ptClient = {10, 10});
 // Clicks the window's close button.
 void CloseWindow(CDialog& dialog);
+// Whether the window running modally (a file dialog or a box too) has
+// `owner` as its transient parent; closes it, as its close button does.
+bool ModalWindowStandsOver(const CWnd& owner);
+void CloseModalWindow();
 
 // Closes the popup menu that is open, as a click elsewhere does.
 void DismissPopupMenu();

@@ -1,18 +1,21 @@
-# The end-to-end harness, sourced by every scenario: a private X display with
-# a window manager, the program started on a deck made for the scenario, its
-# window found by caption, clicks in panel coordinates, keys and typed text
-# through the X input path, and screen regions compared with the artwork.
+# The end-to-end harness, sourced by every scenario: a private desktop (an X
+# display with a window manager, or a headless Wayland compositor), the
+# program started on a deck made for the scenario, its window found by
+# caption, clicks in panel coordinates, keys and typed text through the
+# desktop's input path, and screen regions compared with the artwork. What
+# differs between the two desktops is in e2e-x11.sh and e2e-wayland.sh.
 #
 # Settings (environment):
+#   E2E_PLATFORM x11 (default) or wayland
 #   E2E_BUILD    the build folder (default: build/ at the top of the tree)
-#   E2E_DISPLAY  use this running display instead of a private Xvfb (watch
-#                a scenario on your desktop or in a Xephyr window)
-#   E2E_SERVER   the private server: Xvfb (default) or Xephyr (a window)
+#   E2E_DISPLAY  X: use this running display instead of a private Xvfb
+#                (watch a scenario on your desktop or in a Xephyr window)
+#   E2E_SERVER   X: the private server: Xvfb (default) or Xephyr (a window)
 #   E2E_PAUSE    seconds to wait after each action, to follow it by eye
 #   E2E_KEEP     1: keep the scenario's folder even when it passes
 #   E2E_PENDING  set by CTest for a scenario whose feature has not landed:
 #                the reason it is skipped
-# A scenario's folder, build/tests/e2e/NAME, holds its screenshots, the
+# A scenario's folder, build/tests/e2e/PLATFORM/NAME, holds its screenshots, the
 # program's output and its decks; it is removed when the scenario passes.
 
 set -uo pipefail
@@ -20,7 +23,7 @@ set -uo pipefail
 E2E_NAME=$(basename "$0" .sh)
 E2E_SRC=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 E2E_BUILD=$(cd "${E2E_BUILD:-$E2E_SRC/../../build}" && pwd)
-E2E_OUT=$E2E_BUILD/tests/e2e/$E2E_NAME
+E2E_OUT=$E2E_BUILD/tests/e2e/${E2E_PLATFORM:=x11}/$E2E_NAME
 E2E_LIMIT=${E2E_LIMIT:-60}
 TQ7=$E2E_BUILD/src/app/tq7
 TQ7DECK=$E2E_BUILD/tools/tq7deck/tq7deck
@@ -33,7 +36,12 @@ E2E_SKIP=77
 E2E_PIDS=()     # what this scenario started, ended in reverse order
 E2E_SHOTS=0
 E2E_STATUS=1
-declare -A E2E_KEYS  # character typed -> the spare key code it was given
+
+case $E2E_PLATFORM in
+  x11 | wayland) source "$E2E_SRC/e2e-$E2E_PLATFORM.sh" ;;
+  *) echo "E2E_PLATFORM must be x11 or wayland, not $E2E_PLATFORM" >&2 && exit 2 ;;
+esac
+source "$E2E_SRC/e2e-ime.sh"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
@@ -43,16 +51,13 @@ e2e_fail() {
   exit 1
 }
 
-# Tools missing on a developer's machine skip the scenario; in CI they fail it.
-e2e_require_tools() {
-  local missing=() tool
-  for tool in xdotool xwininfo xprop xwd xmodmap; do
-    command -v "$tool" >/dev/null || missing+=("$tool")
-  done
-  if [[ -z ${E2E_DISPLAY:-} ]]; then
-    command -v "${E2E_SERVER:-Xvfb}" >/dev/null || missing+=("${E2E_SERVER:-Xvfb}")
-    command -v openbox >/dev/null || missing+=(openbox)
-  fi
+# Tools missing on a developer's machine skip the scenario; in CI they fail
+# it. With "ime", those of the input method count too.
+e2e_require_tools() {  # [ime]
+  local missing=() line
+  while IFS= read -r line; do
+    missing+=("$line")
+  done < <(e2e_platform_missing; [[ ${1:-} != ime ]] || e2e_ime_missing)
   [[ -x $TQ7 && -x $TQ7DECK && -x $SCREEN_TOOL ]] || missing+=("the built tq7, tq7deck and tq7_e2e_screen")
   [[ ${#missing[@]} -eq 0 ]] && return
   if [[ -n ${CI:-} ]]; then
@@ -63,6 +68,13 @@ e2e_require_tools() {
   exit $E2E_SKIP
 }
 
+e2e_missing_commands() {  # COMMAND...: prints those not on the PATH
+  local command
+  for command in "$@"; do
+    command -v "$command" >/dev/null || echo "$command"
+  done
+}
+
 # A scenario whose feature has not landed yet says so and is skipped.
 e2e_pending() {
   e2e_log "SKIPPED: waits for $*"
@@ -70,17 +82,21 @@ e2e_pending() {
 }
 
 e2e_cleanup() {
-  local i keycode
-  # On a display of its own (E2E_DISPLAY) the keyboard gets its keys back.
-  for keycode in "${E2E_KEYS[@]}"; do
-    xmodmap -e "keycode $keycode =" 2>/dev/null
-  done
+  local i pid
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
     kill "${E2E_PIDS[i]}" 2>/dev/null
   done
+  # What does not end on the request within 5 s (a program hung in its
+  # window system) is killed, so that the scenario always ends.
   for ((i = ${#E2E_PIDS[@]} - 1; i >= 0; i--)); do
-    wait "${E2E_PIDS[i]}" 2>/dev/null
+    pid=${E2E_PIDS[i]}
+    if ! e2e_wait_for 5 e2e_gone "$pid"; then
+      e2e_log "$(cat "/proc/$pid/comm") did not end when asked (waiting in $(cat "/proc/$pid/wchan")); killed"
+      kill -KILL "$pid" 2>/dev/null
+    fi
+    wait "$pid" 2>/dev/null
   done
+  e2e_platform_cleanup
   if [[ $E2E_STATUS -eq 0 && -z ${E2E_KEEP:-} ]]; then
     rm -rf "$E2E_OUT"
   else
@@ -103,26 +119,9 @@ e2e_wait_for() {  # SECONDS COMMAND...: polls until COMMAND succeeds
   done
 }
 
-e2e_start_display() {
-  local server=${E2E_SERVER:-Xvfb} size=1024x768
-  local args=(-displayfd 3 -nolisten tcp -noreset)
-  [[ $server == Xvfb ]] && args+=(-screen 0 ${size}x24) || args+=(-screen $size)
-  "$server" "${args[@]}" 3>"$E2E_OUT/display" >"$E2E_OUT/xserver.log" 2>&1 &
-  E2E_SERVER_PID=$!
-  E2E_PIDS+=($!)
-  e2e_wait_for 10 test -s "$E2E_OUT/display" || e2e_fail "the X server did not start"
-  export DISPLAY=:$(head -n1 "$E2E_OUT/display")
-  openbox >"$E2E_OUT/openbox.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait_for 10 e2e_wm_running || e2e_fail "openbox did not start"
-  e2e_park
-}
-
-e2e_wm_running() { xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-
 # Ends the scenario (through its TERM trap) after E2E_LIMIT seconds. A
-# scenario stuck in an X client cannot run its trap: then the X server goes,
-# which ends every client. The watchdog's own sleep ends with it, so nothing
+# scenario stuck in a client of the display cannot run its trap: then the
+# display server goes, which ends every client. The watchdog's own sleep ends with it, so nothing
 # keeps CTest's output pipe open.
 e2e_start_watchdog() {
   local server=${E2E_SERVER_PID:-}
@@ -139,14 +138,16 @@ e2e_start_watchdog() {
 }
 
 # Starts the scenario: its folder, a private runtime folder and home, the
-# display, and a watchdog that ends a scenario that hangs.
-e2e_begin() {
+# display, and a watchdog that ends a scenario that hangs; with "ime", the
+# input method too.
+e2e_begin() {  # [ime]
   [[ -z ${E2E_PENDING:-} ]] || e2e_pending "$E2E_PENDING"
-  e2e_require_tools
+  e2e_require_tools "${1:-}"
   rm -rf "$E2E_OUT"
   mkdir -p "$E2E_OUT/home" && mkdir -m 700 "$E2E_OUT/runtime"
-  export XDG_RUNTIME_DIR=$E2E_OUT/runtime HOME=$E2E_OUT/home QT_QPA_PLATFORM=xcb
-  # UTF-8 whatever the caller's locale: xdotool reads the typed text by it.
+  export XDG_RUNTIME_DIR=$E2E_OUT/runtime HOME=$E2E_OUT/home
+  e2e_platform_env
+  # UTF-8 whatever the caller's locale: the typing tools read the text by it.
   export LC_ALL=C.UTF-8
   unset XDG_CONFIG_HOME XDG_CACHE_HOME XDG_DATA_HOME
   # Pixels are compared one for one: no scaling or theme from the caller.
@@ -154,8 +155,9 @@ e2e_begin() {
     QT_FONT_DPI QT_QPA_PLATFORMTHEME QT_STYLE_OVERRIDE
   trap e2e_on_exit EXIT
   trap 'e2e_fail "timed out after ${E2E_LIMIT} s"' TERM
-  if [[ -n ${E2E_DISPLAY:-} ]]; then export DISPLAY=$E2E_DISPLAY; else e2e_start_display; fi
+  e2e_start_display
   e2e_start_watchdog
+  [[ ${1:-} != ime ]] || e2e_start_ime
   cd "$E2E_OUT" || exit 1
 }
 
@@ -188,38 +190,24 @@ e2e_start_tq7() {
 e2e_expect_exit() {  # PID CODE
   e2e_wait_for 10 e2e_gone "$1" ||
     e2e_fail "the program did not end (state $(cut -d' ' -f3 "/proc/$1/stat"), waiting in" \
-      "$(cat "/proc/$1/wchan"); the focus on \"$(xdotool getwindowfocus getwindowname 2>&1)\")"
+      "$(cat "/proc/$1/wchan"); the focus on \"$(e2e_focus_name)\")"
   wait "$1"
   local code=$?
   [[ $code -eq $2 ]] || e2e_fail "the program ended with $code, not $2"
 }
 
-e2e_gone() { ! kill -0 "$1" 2>/dev/null; }
+# Process PID has ended (a child of ours that has ended stays a zombie
+# until waited for).
+e2e_gone() { ! kill -0 "$1" 2>/dev/null || [[ $(cut -d' ' -f3 "/proc/$1/stat" 2>/dev/null) == Z ]]; }
 
-# The visible window whose caption is exactly CAPTION, waited for; sets WIN.
+# The visible window whose caption is exactly CAPTION, waited for and given
+# the focus; sets WIN.
 e2e_window() {
-  local pattern="^$(printf '%s' "$1" | sed 's/[][\.*^$()+?{}|]/\\&/g')\$"
-  e2e_wait_for 15 xdotool search --onlyvisible --name "$pattern" || e2e_fail "no window \"$1\""
-  WIN=$(xdotool search --onlyvisible --name "$pattern" | head -n1)
-  xdotool windowactivate "$WIN" >/dev/null 2>&1
+  e2e_wait_for 15 e2e_find_window "$1" || e2e_fail "no window \"$1\""
+  WIN=$(e2e_find_window "$1" | head -n1)
+  e2e_activate "$WIN"
   e2e_wait_for 5 e2e_is_active "$WIN" || e2e_fail "window \"$1\" did not get the focus"
 }
-
-e2e_unmapped() { ! xwininfo -id "$1" 2>/dev/null | grep -q IsViewable; }
-
-e2e_is_active() { [[ $(xdotool getactivewindow 2>/dev/null) == "$1" ]]; }
-
-# Sets CLIENT_X, CLIENT_Y (the client area's screen position), CLIENT_W, CLIENT_H.
-e2e_geometry() {
-  local info
-  info=$(xwininfo -id "${1:-$WIN}") || e2e_fail "window ${1:-$WIN} is gone"
-  CLIENT_X=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  CLIENT_Y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  CLIENT_W=$(sed -n 's/.*Width: *//p' <<<"$info")
-  CLIENT_H=$(sed -n 's/.*Height: *//p' <<<"$info")
-}
-
-e2e_caption() { xdotool getwindowname "${1:-$WIN}"; }
 
 # Pointer actions at panel coordinates of window WIN. A click then parks
 # the pointer in the screen's corner, so that no hover image stands in later
@@ -231,16 +219,10 @@ e2e_move() {
 }
 e2e_park() { e2e_pointer_to 0 0; }
 
-# Moves the pointer to a screen point and waits until it is there (xdotool's
-# --sync waits forever when the pointer is already there).
-e2e_pointer_to() {  # X Y
-  local X Y SCREEN WINDOW
-  eval "$(xdotool getmouselocation --shell)"
-  [[ $X == "$1" && $Y == "$2" ]] || xdotool mousemove --sync "$1" "$2"
-}
-e2e_click() { e2e_move "$1" "$2" && xdotool click "${3:-1}" && e2e_park; e2e_pause; }
-e2e_press() { e2e_move "$1" "$2" && xdotool mousedown "${3:-1}"; e2e_pause; }
-e2e_release() { e2e_move "$1" "$2" && xdotool mouseup "${3:-1}"; e2e_pause; }
+e2e_click() { e2e_move "$1" "$2" && e2e_button_click "${3:-1}" && e2e_park; e2e_pause; }
+e2e_press() { e2e_move "$1" "$2" && e2e_button down "${3:-1}"; e2e_pause; }
+e2e_release() { e2e_move "$1" "$2" && e2e_button up "${3:-1}"; e2e_pause; }
+e2e_button_click() { e2e_button down "${1:-1}" && e2e_button up "${1:-1}"; }  # [BUTTON] where the pointer is
 
 # A left-button drag from (X1, Y) to (X2, Y) in panel coordinates, in steps
 # of 20 pixels, as a hand moves.
@@ -253,92 +235,60 @@ e2e_drag() {  # X1 Y X2
   e2e_release "$3" "$2"
 }
 
-# Waits for the program's popup menu; sets MENU to its window.
-e2e_menu() {
-  e2e_wait_for 5 e2e_find_menu || e2e_fail "no popup menu opened"
-  MENU=$(e2e_find_menu)
-  e2e_shot menu
+# A right click at panel point (X, Y) that opens a popup menu: waits for
+# it and sets MENU_X, MENU_Y, MENU_W, MENU_H to the screen rectangle it
+# covers, found as what the click brought onto the screen (Wayland keeps
+# popups out of every window list).
+e2e_open_menu() {  # X Y
+  e2e_move "$1" "$2"
+  e2e_shot before-menu
+  local before=$SHOT
+  e2e_button_click 3
+  E2E_SHOTS=$((E2E_SHOTS + 1))
+  SHOT=$E2E_OUT/$(printf '%02d-%s' "$E2E_SHOTS" menu).$E2E_DUMP
+  e2e_wait_for 5 e2e_menu_shown "$before" || e2e_fail "no popup menu opened"
+  read -r MENU_X MENU_Y MENU_W MENU_H < <("$SCREEN_TOOL" changed "$before" "$SHOT")
+  MENU_SHOT=$SHOT
+  e2e_log "the menu covers $MENU_X,$MENU_Y ${MENU_W}x$MENU_H"
+  e2e_pause
 }
 
-e2e_find_menu() {
-  local w
-  for w in $(xdotool search --onlyvisible --pid "$TQ7_PID" 2>/dev/null); do
-    # Qt marks its menus only as override-redirect: no window manager frame.
-    if xwininfo -id "$w" | grep -q 'Override Redirect State: yes'; then
-      echo "$w"
-      return 0
-    fi
-  done
-  return 1
+# The screen, dumped again into SHOT, differs from BEFORE in a region
+# taller and wider than a line of text: the menu has painted.
+e2e_menu_shown() {  # BEFORE
+  local x y w h
+  e2e_dump_screen "$SHOT" && read -r x y w h < <("$SCREEN_TOOL" changed "$1" "$SHOT") && ((h > 30 && w > 30))
 }
 
-# Clicks the first item of the open menu, as a user picks it.
+# Clicks the first item of the open menu, as a user picks it, and waits for
+# the menu's left edge to go from the screen.
 e2e_menu_first_item() {
-  local info x y
-  info=$(xwininfo -id "$MENU") || e2e_fail "the menu is gone"
-  x=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info")
-  y=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
-  e2e_pointer_to $((x + 30)) $((y + 10))
-  xdotool click 1
+  e2e_pointer_to $((MENU_X + 30)) $((MENU_Y + 10))
+  e2e_button_click 1
   e2e_park
-  e2e_wait_for 5 e2e_unmapped "$MENU" || e2e_fail "the menu stayed open"
+  e2e_shot after-menu
+  e2e_wait_for 5 e2e_menu_gone || e2e_fail "the menu stayed open"
   e2e_pause
 }
 
-# Closes window WIN through the window manager: Alt+F4 in openbox. Right
-# after a click on the window, openbox now and then drops the key (the
-# program never sees it); a user would press it again, and so does this,
-# once, saying so.
-e2e_close_by_wm() {
-  e2e_key alt+F4
-  e2e_wait_for 2 e2e_unmapped "$WIN" && return
-  e2e_log "the window manager dropped Alt+F4; pressing it again"
-  e2e_key alt+F4
+e2e_menu_gone() {
+  e2e_dump_screen "$SHOT" && "$SCREEN_TOOL" changed "$MENU_SHOT" "$SHOT" "$MENU_X" "$MENU_Y" 1 "$MENU_H" >/dev/null
 }
 
-# Keys by X names (Return, BackSpace, ctrl+n) to the focused window.
-e2e_key() { xdotool key --delay 40 "$@"; e2e_pause; }
-
-# UTF-8 text typed key by key. A character outside the keyboard layout is
-# first given a spare key code of its own for the rest of the scenario:
-# xdotool would map it only for the moment of its key press, and Qt, which
-# reads the new layout when told of the change, may read it after xdotool
-# has taken it back, and so lose the character.
-e2e_type() {
-  local i c added=0
-  for ((i = 0; i < ${#1}; i++)); do
-    c=${1:i:1}
-    [[ $c == [[:ascii:]] || -n ${E2E_KEYS[$c]:-} ]] && continue
-    e2e_bind_key "$c" && added=1
-  done
-  ((added == 0)) || sleep 0.3
-  xdotool type --delay 40 -- "$1"
-  e2e_pause
-}
-
-
-e2e_bind_key() {  # CHARACTER
-  local keycode
-  keycode=$(xmodmap -pke | sed -n 's/^keycode *\([0-9]*\) = *$/\1/p' | tail -n1)
-  [[ -n $keycode ]] || e2e_fail "no spare key code for \"$1\""
-  xmodmap -e "keycode $keycode = $(printf 'U%04X' "'$1")" || e2e_fail "cannot map \"$1\" to a key"
-  E2E_KEYS[$1]=$keycode
-}
-
-# Dumps the screen as NAME.xwd (its path in SHOT) and the window's client
-# area as NAME.png. Numbered, so the pictures read in order.
+# Dumps the screen as NAME.xwd or NAME.ppm (its path in SHOT) and the
+# window's client area as NAME.png. Numbered, so the pictures read in order.
 e2e_shot() {
   E2E_SHOTS=$((E2E_SHOTS + 1))
-  SHOT=$E2E_OUT/$(printf '%02d-%s' "$E2E_SHOTS" "$1").xwd
+  SHOT=$E2E_OUT/$(printf '%02d-%s' "$E2E_SHOTS" "$1").$E2E_DUMP
   e2e_dump
 }
 
 # Dumps the screen again into SHOT.
 e2e_dump() {
-  xwd -root -silent >"$SHOT" || return 1
-  if [[ -n ${WIN:-} ]] && xwininfo -id "$WIN" >/dev/null 2>&1; then
+  e2e_dump_screen "$SHOT" || return 1
+  if [[ -n ${WIN:-} ]] && ! e2e_unmapped "$WIN"; then
     e2e_geometry
-    "$SCREEN_TOOL" crop "$SHOT" "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W" "$CLIENT_H" "${SHOT%.xwd}.png"
+    "$SCREEN_TOOL" crop "$SHOT" "$CLIENT_X" "$CLIENT_Y" "$CLIENT_W" "$CLIENT_H" "${SHOT%.*}.png"
   fi
 }
 
@@ -360,7 +310,7 @@ e2e_expect_bitmap() {  # [not] NAME X Y
   local deadline=$((SECONDS + 3))
   until e2e_bitmap_matches "$id" "$2" "$3" "$want"; do
     ((SECONDS < deadline)) ||
-      e2e_fail "$1 is$([[ $want == 1 ]] || echo " not") shown at panel ($2, $3): $(cat "${SHOT%.xwd}-match.txt")"
+      e2e_fail "$1 is$([[ $want == 1 ]] || echo " not") shown at panel ($2, $3): $(cat "${SHOT%.*}-match.txt")"
     sleep 0.1
     e2e_dump
   done
@@ -368,14 +318,45 @@ e2e_expect_bitmap() {  # [not] NAME X Y
 
 e2e_bitmap_matches() {  # ID X Y WANT: WANT 0 = shown, 1 = not shown
   "$SCREEN_TOOL" match "$SHOT" $((CLIENT_X + PANEL_X + $2)) $((CLIENT_Y + PANEL_Y + $3)) "$1" 1 \
-    "${SHOT%.xwd}-region.png" 2>"${SHOT%.xwd}-match.txt"
+    "${SHOT%.*}-region.png" 2>"${SHOT%.*}-match.txt"
   local result=$?
-  [[ -s ${SHOT%.xwd}-match.txt ]] || rm -f "${SHOT%.xwd}-match.txt"
+  [[ -s ${SHOT%.*}-match.txt ]] || rm -f "${SHOT%.*}-match.txt"
   [[ $result -eq $4 ]]
 }
 
 e2e_expect_eq() {  # WHAT ACTUAL EXPECTED
   [[ $2 == "$3" ]] || e2e_fail "$1: \"$2\", expected \"$3\""
+}
+
+# Window WIN stands over window OWNER: its centre lies on the owner's
+# client area (a modal child placed by its transient parent).
+e2e_expect_over() {  # OWNER
+  e2e_geometry "$1"
+  local x=$CLIENT_X y=$CLIENT_Y w=$CLIENT_W h=$CLIENT_H cx cy
+  e2e_geometry
+  cx=$((CLIENT_X + CLIENT_W / 2)) cy=$((CLIENT_Y + CLIENT_H / 2))
+  ((cx >= x && cx < x + w && cy >= y && cy < y + h)) ||
+    e2e_fail "\"$(e2e_caption)\" (centre $cx, $cy) is not over \"$(e2e_caption "$1")\" ($x, $y ${w}x$h)"
+}
+
+# A screen point "X Y" within 2 pixels of (X, Y) each way.
+e2e_expect_near() {  # WHAT "X Y" X Y
+  local x y
+  read -r x y <<<"$2"
+  ((x - $3 <= 2 && $3 - x <= 2 && y - $4 <= 2 && $4 - y <= 2)) || e2e_fail "$1: ($x, $y), expected ($3, $4)"
+}
+
+# In the editor: Ctrl+S, the deck's name typed into the file dialog, Enter;
+# then Escape back to the main window, which shows the saved deck.
+e2e_editor_save_as_and_exit() {  # NAME.tq7
+  e2e_key ctrl+s
+  e2e_window "Save As"
+  e2e_key ctrl+a
+  e2e_type "$E2E_OUT/$1"
+  e2e_key Return
+  e2e_window "$1 - TQ7 [edit]"
+  e2e_key Escape
+  e2e_window "$1 - TQ7"
 }
 
 # One value of `tq7deck info`.

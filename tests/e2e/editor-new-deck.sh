@@ -17,14 +17,7 @@ for pair in "apple りんご" "book 本" "cat 猫" "dog 犬"; do
 done
 e2e_shot typed
 
-e2e_key ctrl+s
-e2e_window "Save As"
-e2e_key ctrl+a
-e2e_type "$E2E_OUT/words.tq7"
-e2e_key Return
-e2e_window "words.tq7 - TQ7 [edit]"
-e2e_key Escape
-e2e_window "words.tq7 - TQ7"
+e2e_editor_save_as_and_exit words.tq7
 e2e_key Return
 e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0

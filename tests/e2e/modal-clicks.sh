@@ -3,7 +3,8 @@
 # editor's SEARCH and the search window's SEARCH, then the editor's EXIT;
 # SEARCH, a click on EXACT MATCH between two pieces of typing; OPEN, then
 # Cancel in the file dialog. The clicks in the windows that opened are the
-# only way these steps go on.
+# only way these steps go on. Each window opens over the one it came from. Nothing of it is worth a word on the terminal
+# (Qt on Wayland has one for every capture).
 source "$(dirname "$0")/e2e.sh"
 e2e_begin
 
@@ -20,10 +21,12 @@ search_panel() { WIN=$search PANEL_X=12 PANEL_Y=11; }
 e2e_click 455 220
 e2e_window "deck.tq7 - TQ7 [edit]"
 editor=$WIN
+e2e_expect_over "$main"
 editor_panel
 e2e_click 225 319
 e2e_window "SEARCH"
 search=$WIN
+e2e_expect_over "$editor"
 search_panel
 e2e_click 358 33
 e2e_wait_for 5 e2e_unmapped "$search" || e2e_fail "a click on SEARCH did not end the search window"
@@ -52,16 +55,18 @@ e2e_key ctrl+f
 e2e_click 305 220
 e2e_window "Open"
 dialog=$WIN
+e2e_expect_over "$main"
 e2e_geometry
 e2e_shot file-dialog
 # Cancel stands at the bottom right of Qt's file dialog.
 e2e_pointer_to $((CLIENT_X + CLIENT_W - 50)) $((CLIENT_Y + CLIENT_H - 22))
-xdotool click 1
+e2e_button_click
 e2e_wait_for 5 e2e_unmapped "$dialog" || e2e_fail "a click on Cancel did not close the file dialog"
 
 main_panel
 e2e_close_by_wm
 e2e_expect_exit "$TQ7_PID" 0
+[[ ! -s tq7.log ]] || e2e_fail "the program wrote to its terminal: $(head -n3 tq7.log)"
 e2e_expect_eq "bookmarked items" "$("$TQ7DECK" export deck.tq7 | awk -F'\t' '$5 == 1 { print $1 }' | paste -sd,)" \
   "word 1,word 10,word 11"
 e2e_pass

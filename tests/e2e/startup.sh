@@ -23,6 +23,6 @@ e2e_start_tq7 deck.tq7
 e2e_expect_exit "$TQ7_PID" 0
 sleep 0.5
 kill -0 "$first" 2>/dev/null || e2e_fail "the first instance ended with the second"
-e2e_expect_eq "windows of the deck" "$(xdotool search --onlyvisible --name '^deck\.tq7 - TQ7$' | wc -l)" 1
+e2e_expect_eq "windows of the deck" "$(e2e_find_window "deck.tq7 - TQ7" | wc -l)" 1
 e2e_caption >/dev/null || e2e_fail "the first window is gone"
 e2e_pass

@@ -195,6 +195,21 @@ TEST(Dialog, CursorPositionIsTheLastMouseEventInClientCoordinates)
     EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move 40,150", "down 41,151"}));
 }
 
+// Wayland tells a window only that the pointer came in or went out: coming
+// in is a move to where it came, going out a move off the window, so hover
+// lights and goes out without a move inside.
+TEST(Dialog, ThePointerCrossingTheEdgeIsAMoveInOrOut)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        SendMouse(dlg, Mouse::Enter, {40, 150});
+        EXPECT_EQ(dlg.GetCursorPos(), (CPoint{40, 150}));
+        SendMouse(dlg, Mouse::Leave, {});
+        EXPECT_FALSE(dlg.GetClientRect().PtInRect(dlg.GetCursorPos()));
+    });
+    EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"move 40,150", "move -1,-1"}));
+}
+
 TEST(Dialog, CaptureSendsMovesOutsideTheWindowHere)
 {
     TestDialog dlg;
@@ -227,6 +242,30 @@ TEST(Dialog, EveryModalWindowTakesTheCaptureFromTheWindowBelow)
             run();
             EXPECT_FALSE(dlg.HasCapture());
         });
+    }
+}
+
+// A Wayland compositor places a window over another only as its transient
+// parent: a file dialog or a box opened with no owner stands over the
+// window that runs.
+TEST(Dialog, FileDialogsAndBoxesWithNoOwnerStandOverTheRunningWindow)
+{
+    const std::pair<const char*, std::function<void()>> modals[] = {
+        {"file dialog", [] { CFileDialog(true, "", "", 0, "", nullptr).DoModal(); }},
+        {"message box", [] { MessageBox(nullptr, "text", "TQ7", MB_OK); }},
+    };
+    for (const auto& [pWhat, run] : modals) {
+        SCOPED_TRACE(pWhat);
+        TestDialog dlg;
+        bool bOver = false;
+        dlg.RunWith([&] {
+            RunLater(0, [&] {
+                bOver = ModalWindowStandsOver(dlg);
+                CloseModalWindow();
+            });
+            run();
+        });
+        EXPECT_TRUE(bOver);
     }
 }
 

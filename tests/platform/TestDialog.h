@@ -14,10 +14,12 @@ class TestDialog : public CDialog {
 public:
     TestDialog() { SetClientSize(300, 200); }
 
-    // Runs `body` once the window shows, then ends the dialog.
+    // Runs `body` once the window shows, then ends the dialog. The pointer
+    // the window found on showing is not the body's: its moves are dropped.
     int RunWith(std::function<void()> body)
     {
         PlatformTesting::RunLater(0, [this, body] {
+            m_mouse.clear();
             body();
             EndDialog(IDOK);
         });

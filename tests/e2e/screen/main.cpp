@@ -4,10 +4,17 @@
 //       exit 0 when the region at (X, Y) shows bitmap ID pixel for pixel,
 //       leaving out a border INSET pixels wide (where a neighbour may
 //       overlap); 1, and the region as OUT.png, when it does not
-// Coordinates are screen pixels of the dump (`xwd -root`).
+//   tq7_e2e_screen changed BEFORE AFTER [X Y W H]
+//       prints "X Y W H", the smallest rectangle holding every pixel that
+//       differs between two dumps of one screen (inside the given region);
+//       exit 1 when none does
+// Coordinates are screen pixels of the dump: `xwd -root` (.xwd) or
+// `grim -t ppm` (.ppm).
 #include "PngWriter.h"
+#include "PpmImage.h"
 #include "XwdImage.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -19,7 +26,8 @@ int Usage()
 {
     std::fprintf(stderr,
                  "usage: tq7_e2e_screen crop DUMP.xwd X Y W H OUT.png\n"
-                 "       tq7_e2e_screen match DUMP.xwd X Y ID INSET [OUT.png]\n");
+                 "       tq7_e2e_screen match DUMP.xwd X Y ID INSET [OUT.png]\n"
+                 "       tq7_e2e_screen changed BEFORE.xwd AFTER.xwd [X Y W H]\n");
     return 2;
 }
 
@@ -68,6 +76,39 @@ int Match(const Bitmap& screen, const std::vector<std::string>& args)
     return 1;
 }
 
+// What a popup brought onto the screen, or took away: the bounds of the
+// pixels that differ inside the region x0, y0, w, h.
+int Changed(const Bitmap& before, const Bitmap& after, int x0, int y0, int w, int h)
+{
+    if (before.nWidth != after.nWidth || before.nHeight != after.nHeight) {
+        std::fprintf(stderr, "the dumps differ in size\n");
+        return 2;
+    }
+    int left = after.nWidth, top = after.nHeight, right = -1, bottom = -1;
+    for (int y = std::max(y0, 0); y < std::min(y0 + h, after.nHeight); ++y)
+        for (int x = std::max(x0, 0); x < std::min(x0 + w, after.nWidth); ++x)
+            if (before.pixels[std::size_t(y) * after.nWidth + x] != after.pixels[std::size_t(y) * after.nWidth + x]) {
+                left = std::min(left, x);
+                right = std::max(right, x);
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    if (right < 0)
+        return 1;
+    std::printf("%d %d %d %d\n", left, top, right - left + 1, bottom - top + 1);
+    return 0;
+}
+
+bool ReadDump(const std::string& path, Bitmap& out)
+{
+    std::string error;
+    const bool bPpm = path.size() > 4 && path.compare(path.size() - 4, 4, ".ppm") == 0;
+    if (bPpm ? ReadPpm(path, out, error) : ReadXwd(path, out, error))
+        return true;
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -75,13 +116,20 @@ int main(int argc, char** argv)
     const std::vector<std::string> args(argv + 1, argv + argc);
     const bool bCrop = args.size() == 7 && args[0] == "crop";
     const bool bMatch = (args.size() == 6 || args.size() == 7) && args[0] == "match";
-    if (!bCrop && !bMatch)
+    const bool bChanged = (args.size() == 3 || args.size() == 7) && args[0] == "changed";
+    if (!bCrop && !bMatch && !bChanged)
         return Usage();
     Bitmap screen;
-    std::string error;
-    if (!ReadXwd(args[1], screen, error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
+    if (!ReadDump(args[1], screen))
         return 2;
+    if (bChanged) {
+        Bitmap after;
+        if (!ReadDump(args[2], after))
+            return 2;
+        if (args.size() == 3)
+            return Changed(screen, after, 0, 0, screen.nWidth, screen.nHeight);
+        return Changed(screen, after, std::atoi(args[3].c_str()), std::atoi(args[4].c_str()),
+                       std::atoi(args[5].c_str()), std::atoi(args[6].c_str()));
     }
     return bCrop ? Crop(screen, args) : Match(screen, args);
 }
