@@ -300,6 +300,14 @@ void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
     }
 }
 
+void CDialog::HoldCapture(bool bHold)
+{
+    if (!bHold)
+        ReleaseCapture();
+    else if (!HasCapture())
+        SetCapture();
+}
+
 CPoint CDialog::GetCursorPos() const
 {
     return m_ptCursor;
