@@ -288,18 +288,6 @@ bool CDialog::HasCapture() const
     return Widget() && QWidget::mouseGrabber() == Widget();
 }
 
-void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
-{
-    if (bLit) {
-        if (!HasCapture())
-            SetCapture();
-        bCaptureReleased = 0;
-    } else if (!bCaptureReleased) {
-        ReleaseCapture();
-        bCaptureReleased = 1;
-    }
-}
-
 void CDialog::HoldCapture(bool bHold)
 {
     if (!bHold)

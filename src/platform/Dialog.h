@@ -59,9 +59,6 @@ public:
     void SetCapture();
     void ReleaseCapture();
     bool HasCapture() const;
-    // Holds the capture while some region shows its hover image, so the
-    // window sees the pointer leave; releases it once when none does.
-    void KeepCaptureWhileLit(bool bLit, int& bCaptureReleased);
     // Takes the capture unless the window holds it already, or releases it:
     // the step a pointer tracker asks for after a hover update.
     void HoldCapture(bool bHold);
