@@ -43,6 +43,7 @@ bool CEditDlg::OnInitDialog()
     DragAcceptFiles(true);
     CenterWindow();
     m_bStarted = 1;
+    m_nHoverDrawn = m_nRightPressed = m_nPressed = 0;
     StartEditing();
     return false;  // the focus is set
 }

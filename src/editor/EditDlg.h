@@ -18,7 +18,7 @@
 // window events into engine operations, carries out the engine's requests
 // (texts, focus, messages, dialogs, painting) and draws the canvas: the
 // entry area, the twelve list rows, the scroll bar and the button bars.
-class CEditDlg : public CDialog, public EditorEngine, public EditRegions {
+class CEditDlg : public CDialog, public EditorEngine, public EditRegions, public PointerTracker {
 public:
     // pDoc: the main window's document; pOwner: the main window, repainted
     // when the editor opens another deck; bNewFile: start on a new deck.
@@ -139,7 +139,6 @@ private:
     void LayoutEntryEdit(CEdit& edit, int x0, bool bSingle, bool bOtherSingle);
 
     // Hover.
-    int LitRegion(CPoint pt) const;
 
     // Mouse.
     void OnPress(CPoint pt);

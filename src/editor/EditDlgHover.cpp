@@ -8,43 +8,21 @@ void CEditDlg::UpdateHover(CPoint pt, bool bClearAll)
 {
     if (m_bDragging)
         return;
-    const int nLit = bClearAll ? 0 : LitRegion(pt);
+    const HoverChange change = TrackHover(HoverPlaces(ThumbRect()), pt, bClearAll);
     {
         CClientDC dc(this);
         dc.SetViewportOrg(kCanvasOrigin.x, kCanvasOrigin.y);
         // Neighbours share a border column: the lit image goes last, so
         // its border is the one that shows.
-        for (const Place& place : kHoverOrder) {
-            if ((m_nHoverDrawn & place.nBit) && place.nBit != nLit) {
+        for (const Place& place : kHoverOrder)
+            if (change.nRestore & place.nBit)
                 DrawRegion(dc, place.nBit, false);
-                m_nHoverDrawn &= ~place.nBit;
-            }
-        }
-        if (nLit && !(m_nHoverDrawn & nLit)) {
-            DrawRegion(dc, nLit, true);
-            m_nHoverDrawn |= nLit;
-        }
+        if (change.nDraw)
+            DrawRegion(dc, change.nDraw, true);
         DrawSettingFrames(dc);
     }
     if (!m_bModal)
-        KeepCaptureWhileLit(nLit != 0, m_bCaptureReleased);
-}
-
-// The first region in hover order that is pressed, or under the pointer
-// while no button is pressed. The arrows light only by hovering; the mode
-// button also while the right button holds it.
-int CEditDlg::LitRegion(CPoint pt) const
-{
-    const bool bNoButton = m_nPressed == 0 && m_nRightPressed == 0;
-    for (const Place& place : kHoverOrder) {
-        const bool bArrow = place.nBit == kBitScrollUp || place.nBit == kBitScrollDown;
-        const bool bUnder = PlaceRect(place, ThumbRect()).PtInRect(pt);
-        if (bNoButton && bUnder)
-            return place.nBit;
-        if (!bArrow && (place.nBit == m_nPressed || (place.nBit == kBitModeButton && m_nRightPressed == kBitModeButton)))
-            return place.nBit;
-    }
-    return 0;
+        FollowCapture(*this, StepCapture(false));
 }
 
 // One by one shows as a frame round the page button, support display as a

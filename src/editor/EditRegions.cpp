@@ -19,8 +19,10 @@ using R = EditRegions;
 }  // namespace
 
 const std::array<EditRegions::Place, 32> EditRegions::kHoverOrder = {{
-    {kBitScrollUp, &Member<&R::m_rcScrollUp>},
-    {kBitScrollDown, &Member<&R::m_rcScrollDown>},
+    // The arrows light only under the pointer; the mode button also while
+    // the right button holds it.
+    {kBitScrollUp, &Member<&R::m_rcScrollUp>, PressLight::kPointerOnly},
+    {kBitScrollDown, &Member<&R::m_rcScrollDown>, PressLight::kPointerOnly},
     {kBitNumberButton, &Member<&R::m_rcNumberButton>},
     {kBitClearButton, &Member<&R::m_rcClearButton>},
     {kBitSideAMark, &Member<&R::m_rcSideAMark>},
@@ -34,7 +36,7 @@ const std::array<EditRegions::Place, 32> EditRegions::kHoverOrder = {{
     {kBitDeleteButton, &Member<&R::m_rcDeleteButton>},
     {kBitUndoButton, &Member<&R::m_rcUndoButton>},
     {kBitRedoButton, &Member<&R::m_rcRedoButton>},
-    {kBitModeButton, &Member<&R::m_rcModeButton>},
+    {kBitModeButton, &Member<&R::m_rcModeButton>, PressLight::kLeftOrAnyRight},
     {kBitShuffleButton, &Member<&R::m_rcShuffleButton>},
     {kBitReverseButton, &Member<&R::m_rcReverseButton>},
     {kBitPageButton0, &PageButton<0>},
@@ -70,6 +72,14 @@ CRect EditRegions::RegionRect(int nBit, const CRect& rcThumb) const
         if (place.nBit == nBit)
             return PlaceRect(place, rcThumb);
     return rcThumb;
+}
+
+std::array<PointerPlace, 32> EditRegions::HoverPlaces(const CRect& rcThumb) const
+{
+    std::array<PointerPlace, 32> places;
+    for (std::size_t i = 0; i < kHoverOrder.size(); ++i)
+        places[i] = {kHoverOrder[i].nBit, PlaceRect(kHoverOrder[i], rcThumb), kHoverOrder[i].light};
+    return places;
 }
 
 int EditRegions::RegionAt(CPoint pt, const CRect& rcThumb) const

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "pointer/PointerTracker.h"
 
 #include <array>
 
@@ -92,13 +93,17 @@ struct EditRegions {
     // has none.
     void PlaceSideMarks(int bSingleEntryA, int bSingleEntryB);
 
-    // The regions with a bit, in the order hover tests them. The thumb has
-    // no rectangle here (null): it is the engine's.
+    // The regions with a bit, in the order hover tests them, and when they
+    // light while a button is held. The thumb has no rectangle here (null):
+    // it is the engine's.
     struct Place {
         int nBit;
         const CRect& (*pRect)(const EditRegions&);
+        PressLight light = PressLight::kLeft;
     };
     static const std::array<Place, 32> kHoverOrder;
+    // The table as the pointer tracker sees it, the thumb at rcThumb.
+    std::array<PointerPlace, 32> HoverPlaces(const CRect& rcThumb) const;
     // The bit of the region at `pt`, 0 for none; rcThumb: where the thumb is.
     int RegionAt(CPoint pt, const CRect& rcThumb) const;
     // The rectangle of the region with this bit; rcThumb for the thumb.

@@ -133,9 +133,6 @@ public:
     int m_nTop = 1;
     int m_nSearchFrom = 1;
     int m_nEntryColumn = 0;
-    int m_nPressed = 0;
-    int m_nRightPressed = 0;
-    int m_nHoverDrawn = 0;
     std::string m_strCurMainA;
     std::string m_strCurSupportA;
     std::string m_strCurMainB;
@@ -144,7 +141,6 @@ public:
     std::string m_strSearchText;
     int m_bDragging = 0;
     int m_nDragGrab = 0;
-    int m_bCaptureReleased = 0;
     int m_nFocusedEdit = kEntryEditA;
     int m_nHeadingEdit = 0;
     int m_bEntryChanged = 0;

@@ -3,7 +3,7 @@
 void EditorEngine::StartEditing()
 {
     const Action action(*this);
-    m_bModal = m_nHoverDrawn = m_nRightPressed = m_nPressed = m_bDragging = 0;
+    m_bModal = m_bDragging = 0;
     m_bSupportMode = m_bSupportStep = m_bEntryChanged = 0;
     if (!m_bNewFile)
         m_pDoc->CopyToEdit();

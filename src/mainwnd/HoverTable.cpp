@@ -51,7 +51,7 @@ bool ThumbShown(const DrillView& v) { return v.bPositionSlider && !v.Selecting()
 
 #define TQ7_RECT(member) [](const MainRegions& r) -> const CRect& { return r.member; }
 
-const std::array<HoverRegion, 25> kHoverRegions = {{
+const std::array<HoverRegion, kHoverRegionCount> kHoverRegions = {{
     {TQ7_RECT(m_rcRangePrevButton), kBitRangePrevButton, R::kPointerOnly, nullptr,
      Fixed<IDB_RANGE_PREV_HOVER, IDB_RANGE_PREV>},
     {TQ7_RECT(m_rcRangeNextButton), kBitRangeNextButton, R::kPointerOnly, nullptr,
@@ -91,34 +91,43 @@ const std::array<HoverRegion, 25> kHoverRegions = {{
 
 #undef TQ7_RECT
 
-bool Reacts(const HoverRegion& h, const MainRegions& r, const DrillView& v, CPoint pt, int nPressed,
-            int nRightPressed)
+PressLight LightOf(const HoverRegion& h, const DrillView& v)
 {
-    if (h.extra && !h.extra(v))
-        return false;
-    const unsigned bit = h.nBit;
-    const bool noButton = nPressed == 0 && nRightPressed == 0;
-    if (noButton && h.rect(r).PtInRect(pt))
-        return true;
-    if (h.react == R::kPointerOnly)
-        return false;
-    if (static_cast<unsigned>(nPressed) == bit)
-        return true;
-    const bool right = h.react == R::kRightToo || (h.react == R::kRightInList && v.Mode() == 1);
-    return right && static_cast<unsigned>(nPressed | nRightPressed) == bit;
+    switch (h.react) {
+    case R::kPointer:
+        break;
+    case R::kPointerOnly:
+        return PressLight::kPointerOnly;
+    case R::kRightToo:
+        return PressLight::kLeftOrRight;
+    case R::kRightInList:
+        return v.Mode() == 1 ? PressLight::kLeftOrRight : PressLight::kLeft;
+    }
+    return PressLight::kLeft;
 }
 
 }  // namespace
 
 std::span<const HoverRegion> HoverRegions() { return kHoverRegions; }
 
+std::array<PointerPlace, kHoverRegionCount> HoverPlaces(const MainRegions& r, const DrillView& v)
+{
+    std::array<PointerPlace, kHoverRegionCount> places;
+    for (std::size_t i = 0; i < kHoverRegionCount; ++i) {
+        const HoverRegion& h = kHoverRegions[i];
+        PointerPlace& place = places[i];
+        place.nBit = static_cast<int>(h.nBit);
+        place.rc = h.rect(r);
+        place.light = LightOf(h, v);
+        place.bShown = !h.extra || h.extra(v);
+    }
+    return places;
+}
+
 const HoverRegion* ActiveHoverRegion(const MainRegions& r, const DrillView& v, CPoint pt, int nPressed,
                                      int nRightPressed)
 {
-    for (const HoverRegion& h : kHoverRegions)
-        if (Reacts(h, r, v, pt, nPressed, nRightPressed))
-            return &h;
-    return nullptr;
+    return HoverRegionOfBit(static_cast<unsigned>(LitRegion(HoverPlaces(r, v), pt, nPressed, nRightPressed)));
 }
 
 const HoverRegion* HoverRegionOfBit(unsigned bit)

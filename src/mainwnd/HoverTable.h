@@ -4,6 +4,7 @@
 #include "mainwnd/MainRegions.h"
 #include "mainwnd/PanelLayout.h"
 
+#include <array>
 #include <span>
 
 // The regions that light up under the pointer or while pressed, in the order
@@ -19,7 +20,12 @@ struct HoverRegion {
     Face (*face)(const DrillView&, bool hover);
 };
 
+constexpr std::size_t kHoverRegionCount = 25;
+
 std::span<const HoverRegion> HoverRegions();
+
+// The table as the pointer tracker sees it in this state.
+std::array<PointerPlace, kHoverRegionCount> HoverPlaces(const MainRegions& r, const DrillView& v);
 
 // The region that lights up for the pointer at `pt` with the buttons held as
 // given (bits of the pressed regions), or null.

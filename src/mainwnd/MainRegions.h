@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Geometry.h"
+#include "pointer/PointerTracker.h"
 
 #include <array>
 
@@ -76,12 +77,8 @@ struct MainRegions {
     CRect m_rcExitButton{600, 207, 751, 233};
 };
 
-// What the mouse is doing to the regions: pressed bits, hover, drags.
-struct MainPointerState {
-    int m_nPressed = 0;       // bit of the region the left button went down on
-    int m_nRightPressed = 0;  // the same for the right button
-    int m_nHoverDrawn = 0;    // bits of the regions showing their hover image
-    int m_bCaptureReleased = 0;
+// What the mouse is doing to the regions: pressed and lit bits, slider drags.
+struct MainPointerState : PointerTracker {
     int m_bDragging = 0;  // a slider thumb is being dragged
     int m_nDragGrab = 0;  // pointer x minus thumb left when the drag began
 };

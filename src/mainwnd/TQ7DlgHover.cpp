@@ -58,19 +58,16 @@ void CTQ7Dlg::DrawHoverFace(const CRect& rc, const Face& face)
 }
 
 // Hover and pressed images: the region under the pointer (or the one held
-// pressed) lights up, the one that lost it returns to its normal face.
+// pressed) lights up, the ones that lost it return to their normal face.
 void CTQ7Dlg::UpdateHover(int x, int y, bool bRestoreAll)
 {
     if (m_bDragging || m_doc.m_set.m_bSolid)
         return;
     const DrillView v = View();
-    const HoverRegion* pLit = bRestoreAll ? nullptr : ActiveHoverRegion(*this, v, {x, y}, m_nPressed, m_nRightPressed);
-    const int litBit = pLit ? static_cast<int>(pLit->nBit) : 0;
-    if (pLit && !(m_nHoverDrawn & litBit)) {
+    const HoverChange change = TrackHover(HoverPlaces(*this, v), {x, y}, bRestoreAll);
+    if (const HoverRegion* pLit = HoverRegionOfBit(static_cast<unsigned>(change.nDraw)))
         DrawHoverFace(pLit->rect(*this), pLit->face(v, true));
-        m_nHoverDrawn |= litBit;
-    }
-    RestoreHover(v, bRestoreAll ? m_nHoverDrawn : litBit == m_nHoverDrawn ? 0 : m_nHoverDrawn & ~litBit);
+    RestoreHover(v, change.nRestore);
     if (m_doc.m_set.m_bOneByOne && m_doc.m_set.m_nPageSize >= 1 && m_doc.m_set.m_nPageSize <= 3) {
         const CRect& rc = m_rcPageButton[m_doc.m_set.m_nPageSize - 1];
         DrawFrameAt(rc.left, rc.top, rc.Width(), rc.Height());
@@ -79,22 +76,15 @@ void CTQ7Dlg::UpdateHover(int x, int y, bool bRestoreAll)
         DrawFrameAt(m_rcSearchButton.left, m_rcSearchButton.top, m_rcSearchButton.Width() + 1,
                     m_rcSearchButton.Height());
     if (!m_bBusy)
-        KeepCaptureWhileLit(m_nHoverDrawn != 0, m_bCaptureReleased);
+        FollowCapture(*this, StepCapture(false));
 }
 
-// Every lit region in `bits` gets its normal face back, where its face can
-// be shown; a region that cannot (its mark gone, its row empty) stays lit
-// until the next full repaint.
+// Every region in `bits` gets its normal face back.
 void CTQ7Dlg::RestoreHover(const DrillView& v, int bits)
 {
-    for (unsigned rest = static_cast<unsigned>(bits); rest != 0; rest &= rest - 1) {
-        const unsigned bit = rest & (~rest + 1);
-        const HoverRegion* pRegion = HoverRegionOfBit(bit);
-        if (!pRegion || (pRegion->extra && !pRegion->extra(v)))
-            continue;
-        DrawHoverFace(pRegion->rect(*this), pRegion->face(v, false));
-        m_nHoverDrawn &= ~static_cast<int>(bit);
-    }
+    for (unsigned rest = static_cast<unsigned>(bits); rest != 0; rest &= rest - 1)
+        if (const HoverRegion* pRegion = HoverRegionOfBit(rest & (~rest + 1)))
+            DrawHoverFace(pRegion->rect(*this), pRegion->face(v, false));
 }
 
 void CTQ7Dlg::TrackRangeSlider(unsigned flags, int x, int)

@@ -16,7 +16,7 @@ bool CTQ7Dlg::PreTranslateMessage(MSG* pMsg)
     key.bCtrl = KeyDown(VK_CONTROL);
     key.bShift = KeyDown(VK_SHIFT);
     key.nFocus = FocusedControl();
-    key.bButtonHeld = m_nPressed != 0 || m_nRightPressed != 0;
+    key.bButtonHeld = ButtonHeld();
     const KeyAction action = KeyActionFor(key, View());
     if (action.op == KeyOp::kPass)
         return CDialog::PreTranslateMessage(pMsg);

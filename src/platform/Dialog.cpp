@@ -309,16 +309,12 @@ bool CDialog::HasCapture() const
     return Widget() && QWidget::mouseGrabber() == Widget();
 }
 
-void CDialog::KeepCaptureWhileLit(bool bLit, int& bCaptureReleased)
+void CDialog::HoldCapture(bool bHold)
 {
-    if (bLit) {
-        if (!HasCapture())
-            SetCapture();
-        bCaptureReleased = 0;
-    } else if (!bCaptureReleased) {
+    if (!bHold)
         ReleaseCapture();
-        bCaptureReleased = 1;
-    }
+    else if (!HasCapture())
+        SetCapture();
 }
 
 QWidget* ModalOwnerWidget(CWnd* pOwner)

@@ -59,9 +59,9 @@ public:
     void SetCapture();
     void ReleaseCapture();
     bool HasCapture() const;
-    // Holds the capture while some region shows its hover image, so the
-    // window sees the pointer leave; releases it once when none does.
-    void KeepCaptureWhileLit(bool bLit, int& bCaptureReleased);
+    // Takes the capture unless the window holds it already, or releases it:
+    // the step a pointer tracker asks for after a hover update.
+    void HoldCapture(bool bHold);
     // A modal window about to run takes the mouse from whichever window
     // holds the capture: kept by the window beneath, it would swallow every
     // click meant for the new one.

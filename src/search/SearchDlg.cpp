@@ -73,16 +73,19 @@ struct CSearchDlg::Region {
     int nBit;
     int (CSearchDlg::*pImage)(bool bHover) const;
     CPoint ptImageOffset;
-    bool bHoverWhilePressed;
+    PressLight light;
     void (CSearchDlg::*pClick)();
 };
 
-const CSearchDlg::Region CSearchDlg::kRegions[] = {
-    {&CSearchDlg::m_rcSideMark, kSideMark, &CSearchDlg::SideMarkImage, {0, 0}, false, &CSearchDlg::SwitchSide},
-    {&CSearchDlg::m_rcExactBox, kExactBox, &CSearchDlg::ExactBoxImage, {0, 0}, true, &CSearchDlg::ToggleExact},
-    {&CSearchDlg::m_rcBookmarkBox, kBookmarkBox, &CSearchDlg::BookmarkDotImage, {6, 6}, true,
+const CSearchDlg::Region CSearchDlg::kRegions[kRegionCount] = {
+    {&CSearchDlg::m_rcSideMark, kSideMark, &CSearchDlg::SideMarkImage, {0, 0}, PressLight::kPointerOnly,
+     &CSearchDlg::SwitchSide},
+    {&CSearchDlg::m_rcExactBox, kExactBox, &CSearchDlg::ExactBoxImage, {0, 0}, PressLight::kLeft,
+     &CSearchDlg::ToggleExact},
+    {&CSearchDlg::m_rcBookmarkBox, kBookmarkBox, &CSearchDlg::BookmarkDotImage, {6, 6}, PressLight::kLeft,
      &CSearchDlg::ToggleBookmarks},
-    {&CSearchDlg::m_rcSearchButton, kSearchButton, &CSearchDlg::SearchButtonImage, {0, 0}, true, &CSearchDlg::OnOK},
+    {&CSearchDlg::m_rcSearchButton, kSearchButton, &CSearchDlg::SearchButtonImage, {0, 0}, PressLight::kLeft,
+     &CSearchDlg::OnOK},
 };
 
 CSearchDlg::CSearchDlg() : CDialog(IDD_SEARCH) {}
@@ -339,48 +342,34 @@ const CSearchDlg::Region* CSearchDlg::RegionAt(CPoint pt) const
     return nullptr;
 }
 
-// The region that shows its hover image: with no button held, the one under
-// the pointer; while the left button is held, the region it went down on,
-// wherever the pointer is (the side mark shows none then).
-const CSearchDlg::Region* CSearchDlg::HoverRegion(CPoint pt) const
+// The regions as the pointer tracker sees them: with no button held, the
+// one under the pointer lights; while the left button is held, the one it
+// went down on, wherever the pointer is (the side mark shows none then).
+std::array<PointerPlace, CSearchDlg::kRegionCount> CSearchDlg::HoverPlaces() const
 {
-    if (!ButtonHeld())
-        return RegionAt(pt);
-    for (const Region& region : kRegions)
-        if (region.bHoverWhilePressed && region.nBit == m_nPressed)
-            return &region;
-    return nullptr;
+    std::array<PointerPlace, kRegionCount> places;
+    for (std::size_t i = 0; i < kRegionCount; ++i)
+        places[i] = {kRegions[i].nBit, this->*kRegions[i].pRect, kRegions[i].light};
+    return places;
 }
 
+// Unlike the other windows' hover, this one draws the lit region on every
+// update, not only when it lights up; a held button keeps the capture until
+// its release.
 void CSearchDlg::UpdateHover(CPoint pt)
 {
-    const Region* pHover = HoverRegion(pt);
-    const int nHover = pHover ? pHover->nBit : 0;
+    const HoverChange change = TrackHover(HoverPlaces(), pt, false);
     {
         CClientDC dc(this);
         dc.SetViewportOrg(PanelOrigin().x, PanelOrigin().y);
-        if (pHover)
-            DrawRegion(dc, *pHover, true);
         for (const Region& region : kRegions)
-            if ((m_nHoverDrawn & region.nBit) && region.nBit != nHover)
+            if (region.nBit == change.nLit)
+                DrawRegion(dc, region, true);
+        for (const Region& region : kRegions)
+            if (change.nRestore & region.nBit)
                 DrawRegion(dc, region, false);
     }
-    m_nHoverDrawn = nHover;
-    HoldCaptureWhileHovering();
-}
-
-// The capture lets the window see the pointer leave a hovered region, even
-// out of the window. A held button keeps it until its release.
-void CSearchDlg::HoldCaptureWhileHovering()
-{
-    if (m_nHoverDrawn != 0) {
-        if (!HasCapture())
-            SetCapture();
-        m_bCaptureReleased = 0;
-    } else if (!m_bCaptureReleased && !ButtonHeld()) {
-        ReleaseCapture();
-        m_bCaptureReleased = 1;
-    }
+    FollowCapture(*this, StepCapture(true));
 }
 
 // Test hook.

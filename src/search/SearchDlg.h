@@ -4,7 +4,9 @@
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
+#include "pointer/PointerTracker.h"
 
+#include <array>
 #include <functional>
 #include <string>
 #include <vector>
@@ -12,7 +14,7 @@
 // The search window: the search text, the side and entry searched, exact
 // match and the bookmark list, on a bitmap panel. The drill and the editor
 // both run it through Run.
-class CSearchDlg : public CDialog {
+class CSearchDlg : public CDialog, public PointerTracker {
 public:
     // Region bits, in the order a point is tested.
     enum : int {
@@ -59,10 +61,6 @@ public:
     int m_bSupport = 0;
     int m_bBookmarks = 0;
     int m_bWholeList = 1;
-    int m_nPressed = 0;
-    int m_nRightPressed = 0;
-    int m_nHoverDrawn = 0;
-    int m_bCaptureReleased = 0;
     // Panel coordinates.
     CRect m_rcPanel{0, 0, 389, 43};
     CRect m_rcSideMark{0, 2, 15, 17};
@@ -72,7 +70,8 @@ public:
 
 private:
     struct Region;
-    static const Region kRegions[];
+    static constexpr std::size_t kRegionCount = 4;
+    static const Region kRegions[kRegionCount];
 
     void Fill(const SearchRequest& request);
     SearchRequest Answer() const;
@@ -86,10 +85,8 @@ private:
     int SearchButtonImage(bool bHover) const;
 
     const Region* RegionAt(CPoint pt) const;
-    const Region* HoverRegion(CPoint pt) const;
+    std::array<PointerPlace, kRegionCount> HoverPlaces() const;
     void UpdateHover(CPoint pt);
-    void HoldCaptureWhileHovering();
-    bool ButtonHeld() const { return m_nPressed != 0 || m_nRightPressed != 0; }
 };
 
 // While one lives, CSearchDlg::Run asks it instead of showing the window:
