@@ -1,7 +1,7 @@
 #pragma once
 
 #include "mainwnd/DrillView.h"
-#include "mainwnd/EntryWrap.h"
+#include "entrytext/EntryWrap.h"
 #include "platform/Types.h"
 
 #include <array>
@@ -44,4 +44,4 @@ struct EntryTexts {
 };
 
 std::array<BoxPlace, 6> LayoutEntryBoxes(const DrillView& v, unsigned flags, const EntryTexts& in,
-                                         const CharWidth& width);
+                                         const TextWidth& width);

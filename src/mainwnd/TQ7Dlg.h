@@ -1,9 +1,11 @@
 #pragma once
 
 #include "controls/ABEdit.h"
+#include "controls/FontWidth.h"
 #include "controls/SpinPosEdit.h"
 #include "document/BackgroundDeckRead.h"
 #include "drill/DrillEngine.h"
+#include "entrytext/CharWidthCache.h"
 #include "mainwnd/DrillView.h"
 #include "mainwnd/EntryLayout.h"
 #include "mainwnd/HitTest.h"
@@ -15,11 +17,9 @@
 #include "platform/Dialog.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 class CEditDlg;
 
@@ -172,7 +172,6 @@ private:
     void RestoreHover(const DrillView& v, int bits);
     // Entry boxes and the position field.
     void KeepHundredLines(int id);
-    int EntryCharWidth(std::string_view ch);
     void PlaceEntryBox(int id, const BoxPlace& place);
     void JumpToTypedNumber();
 
@@ -184,6 +183,5 @@ private:
     std::string m_strLoadError;      // why the last LoadFile refused its deck
     int m_bSessionEnding = 0;        // no message box may wait now
     CEditDlg* m_pEditor = nullptr;   // the editor while it runs, for the session's end
-    CDC m_dcMeasure;                 // the entry font, for wrap predictions
-    std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
+    CharWidthCache m_entryWidths{FontWidth(m_font)};  // the entry font, for wrap predictions
 };
