@@ -1,11 +1,12 @@
 #pragma once
 
 #include "controls/ABEdit.h"
-#include "editor/CharWidths.h"
+#include "controls/FontWidth.h"
 #include "editor/EditMenus.h"
 #include "editor/EditRegions.h"
 #include "editor/EditorEngine.h"
 #include "editor/RegionImages.h"
+#include "entrytext/CharWidthCache.h"
 #include "platform/DC.h"
 #include "platform/Dialog.h"
 #include "platform/Edit.h"
@@ -173,8 +174,8 @@ private:
     void ShowSideMenuAtMark(int nSide);
     void PasteIntoFocus();
 
-    CharWidths m_entryWidths{m_font};         // the entry font, for the entry layout
-    CharWidths m_rowWidths{DialogFont()};     // the dialog font, for the list rows
+    CharWidthCache m_entryWidths{FontWidth(m_font)};       // the entry font, for the entry layout
+    CharWidthCache m_rowWidths{FontWidth(DialogFont())};   // the dialog font, for the list rows
     std::optional<std::string> m_strSessionSavePath;           // the save dialog's answer at session end
     int m_bStarted = 0;
     int m_bSessionEnding = 0;

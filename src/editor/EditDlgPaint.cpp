@@ -1,6 +1,6 @@
 #include "editor/EditDlg.h"
 
-#include "editor/EntryWrap.h"
+#include "entrytext/EntryWrap.h"
 #include "editor/RowText.h"
 #include "res/Resource.h"
 
@@ -257,7 +257,7 @@ void CEditDlg::LayoutEntryEdit(CEdit& edit, int x0, bool bSingle, bool bOtherSin
         return;
     }
     const int nWidth = bSingle ? 605 : 270;
-    const int nLines = CountDisplayLines(edit.GetWindowText(), nWidth,
+    const int nLines = CountDisplayLines(edit.GetWindowText(), nWidth, kEntryEditWrap,
                                          [this](std::string_view ch) { return m_entryWidths.Of(ch); });
     const int n = std::min(nLines, kMaxShownLines);
     const int nPlate = nLines > kMaxShownLines ? (bSingle ? IDB_PLATE_SINGLE_BORDERED : IDB_PLATE_BORDERED)

@@ -46,9 +46,8 @@ public:
     static constexpr int kThumbMove = 0;
     static constexpr int kThumbPress = 1;
     static constexpr int kThumbRelease = 2;
-    // Rows of the item list, and the most lines a typed entry keeps.
+    // Rows of the item list.
     static constexpr int kListRows = 12;
-    static constexpr int kMaxEntryLines = 100;
     static constexpr const char* kEditCaption = " - TQ7 [edit]";
     static constexpr const char* kEditCaptionModified = "* - TQ7 [edit]";
 

@@ -1,6 +1,6 @@
 #include "EditorEngine.h"
 
-#include "editor/EntryLines.h"
+#include "entrytext/EntryLines.h"
 
 #include <algorithm>
 

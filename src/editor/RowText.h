@@ -1,12 +1,9 @@
 #pragma once
 
-#include <functional>
+#include "entrytext/TextWidth.h"
+
 #include <string>
 #include <string_view>
-
-// How wide a text is drawn, in pixels; the window passes its font's measure,
-// tests a fixed-width one.
-using TextWidth = std::function<int(std::string_view)>;
 
 // The room of one side's text in a list row: the whole row, and the part the
 // main entry may take before its support entry.

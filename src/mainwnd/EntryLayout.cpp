@@ -190,7 +190,7 @@ bool AlignsLeft(const BoxContext& b, int rows)
     return b.sideA() ? s.m_bAlignLeftA : s.m_bAlignLeftB;
 }
 
-BoxPlace PlaceBox(const BoxContext& b, int rows, std::string_view text, const EntryTexts& in, const CharWidth& width)
+BoxPlace PlaceBox(const BoxContext& b, int rows, std::string_view text, const EntryTexts& in, const TextWidth& width)
 {
     BoxPlace p;
     p.bPlaced = true;
@@ -220,7 +220,7 @@ BoxPlace PlaceBox(const BoxContext& b, int rows, std::string_view text, const En
 }  // namespace
 
 std::array<BoxPlace, 6> LayoutEntryBoxes(const DrillView& v, unsigned flags, const EntryTexts& in,
-                                         const CharWidth& width)
+                                         const TextWidth& width)
 {
     const Columns c = ColumnEdges(v);
     const int rows = EntryRows(v);

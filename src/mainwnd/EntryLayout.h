@@ -1,8 +1,8 @@
 #pragma once
 
-#include "drill/DrillView.h"
-#include "mainwnd/EntryWrap.h"
 #include "base/Geometry.h"
+#include "drill/DrillView.h"
+#include "entrytext/EntryWrap.h"
 
 #include <array>
 #include <string_view>
@@ -44,4 +44,4 @@ struct EntryTexts {
 };
 
 std::array<BoxPlace, 6> LayoutEntryBoxes(const DrillView& v, unsigned flags, const EntryTexts& in,
-                                         const CharWidth& width);
+                                         const TextWidth& width);

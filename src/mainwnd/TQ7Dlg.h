@@ -1,10 +1,12 @@
 #pragma once
 
 #include "controls/ABEdit.h"
+#include "controls/FontWidth.h"
 #include "controls/SpinPosEdit.h"
 #include "document/BackgroundDeckRead.h"
 #include "drill/DrillEngine.h"
 #include "drill/DrillView.h"
+#include "entrytext/CharWidthCache.h"
 #include "mainwnd/EntryLayout.h"
 #include "mainwnd/HitTest.h"
 #include "mainwnd/KeyTable.h"
@@ -15,11 +17,9 @@
 #include "platform/Dialog.h"
 
 #include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
 class CEditDlg;
 
@@ -168,7 +168,6 @@ private:
     void RestoreHover(const DrillView& v, int bits);
     // Entry boxes and the position field.
     void KeepHundredLines(int id);
-    int EntryCharWidth(std::string_view ch);
     void PlaceEntryBox(int id, const BoxPlace& place);
 
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
@@ -177,6 +176,5 @@ private:
     std::unique_ptr<BackgroundDeckRead> m_pStartupRead;  // the command line's deck, while start-up goes on
     CDC m_dcLoadSkin;                // the skin under the loading strip
     CEditDlg* m_pEditor = nullptr;   // the editor while it runs, for the session's end
-    CDC m_dcMeasure;                 // the entry font, for wrap predictions
-    std::unordered_map<std::uint32_t, int> m_entryCharWidths;  // by the character's bytes
+    CharWidthCache m_entryWidths{FontWidth(m_font)};  // the entry font, for wrap predictions
 };

@@ -1,8 +1,7 @@
 #include "mainwnd/TQ7Dlg.h"
 
+#include "entrytext/EntryLines.h"
 #include "res/Resource.h"
-
-#include <cstring>
 
 namespace {
 
@@ -16,30 +15,12 @@ int FlagBitOf(int id)
 
 }  // namespace
 
-// The entry font has fixed whole-pixel advances, so each character is
-// measured once and a line's extent is the sum of its characters'.
-int CTQ7Dlg::EntryCharWidth(std::string_view ch)
-{
-    std::uint32_t key = 0;
-    std::memcpy(&key, ch.data(), ch.size() < sizeof key ? ch.size() : sizeof key);
-    const auto it = m_entryCharWidths.find(key);
-    if (it != m_entryCharWidths.end())
-        return it->second;
-    if (!m_dcMeasure.Image()) {
-        m_dcMeasure.CreateCompatibleDC(1, 1);
-        m_dcMeasure.SelectObject(&m_font);
-    }
-    const int width = m_dcMeasure.GetTextExtent(std::string(ch)).cx;
-    m_entryCharWidths.emplace(key, width);
-    return width;
-}
-
 // A box keeps at most a hundred lines: the rest is cut off in the control.
 void CTQ7Dlg::KeepHundredLines(int id)
 {
     CABEdit& edit = EntryEdit(id);
     const std::string text = edit.GetWindowText();
-    const std::size_t kept = EntryTextKept(text);
+    const std::size_t kept = KeptLength(text);
     if (kept == text.size())
         return;
     EditText(id) = text.substr(0, kept);
@@ -62,7 +43,7 @@ void CTQ7Dlg::LayoutEntryBoxes(unsigned flags)
     const int focused = FocusedControl();
     if (FlagBitOf(focused) >= 0 && !EntryEdit(focused).IsReadOnly() && !IsIconic())
         in.nFocused = focused;
-    const auto width = [this](std::string_view ch) { return EntryCharWidth(ch); };
+    const auto width = [this](std::string_view ch) { return m_entryWidths.Of(ch); };
     const std::array<BoxPlace, 6> places = ::LayoutEntryBoxes(View(), flags, in, width);
     for (int i = 0; i < 6; ++i)
         if (places[i].bPlaced)

@@ -159,7 +159,7 @@ TEST(EditorPaint, TextsAreNoWiderThanTheirCharacters)
     CFont entryFont;
     entryFont.CreatePointFont(100, "MS ゴシック");
     for (const CFont* pFont : {&DialogFont(), static_cast<const CFont*>(&entryFont)}) {
-        CharWidths widths(*pFont);
+        CharWidthCache widths(FontWidth(*pFont));
         CDC dc;
         dc.SelectObject(pFont);
         for (const char* pText : texts) {

@@ -1,7 +1,5 @@
 #include "FakeEditWindow.h"
 
-#include "editor/EntryLines.h"
-
 namespace {
 
 constexpr int A = EditorEngine::kEntryEditA;
@@ -181,22 +179,4 @@ TEST(EditorInput, ALongerStoredEntryIsNeverCutByOpeningIt)
     EXPECT_EQ(e.ItemText(1), Lines(150) + "/b///0");
     e.CommitEntry();
     EXPECT_EQ(e.ItemText(1), Lines(150) + "/b///0");
-}
-
-TEST(EditorInput, LinesAreCutBeforeTheBreakThatEndsTheLast)
-{
-    struct Case {
-        const char* text;
-        int lines;
-        const char* expect;
-    };
-    const Case cases[] = {
-        {"a\r\nb\r\nc", 2, "a\r\nb"}, {"a\nb\nc", 2, "a\nb"}, {"a\r\nb", 2, "a\r\nb"}, {"a\r\n", 1, "a"},
-    };
-    for (const Case& c : cases) {
-        std::string text = c.text;
-        CutToLines(text, c.lines);
-        EXPECT_EQ(text, c.expect);
-        EXPECT_LE(LineCount(text), c.lines);
-    }
 }

@@ -1,4 +1,5 @@
-#include "mainwnd/EntryWrap.h"
+#include "entrytext/EntryLines.h"
+#include "entrytext/EntryWrap.h"
 
 #include <gtest/gtest.h>
 
@@ -27,7 +28,7 @@ struct WrapCase {
 
 // In a 270-pixel column a line holds 38 byte characters (266 = 270 minus
 // the 4-pixel margin) or 20 multi-byte ones.
-TEST(EntryWrap, PredictsTheDisplayLinesOfTheEditControl)
+TEST(EntryBoxWrap, PredictsTheDisplayLinesOfTheEditControl)
 {
     const WrapCase cases[] = {
         {"empty text is one line", "", 1},
@@ -52,7 +53,7 @@ TEST(EntryWrap, PredictsTheDisplayLinesOfTheEditControl)
     }
 }
 
-TEST(EntryWrap, OneLineIsCentredInAFittingBox)
+TEST(EntryBoxWrap, OneLineIsCentredInAFittingBox)
 {
     const EntryMeasure m = MeasureEntryText("abc", 270, 170, FixedWidth);
     EXPECT_EQ(m.nLines, 1);
@@ -61,7 +62,7 @@ TEST(EntryWrap, OneLineIsCentredInAFittingBox)
     EXPECT_EQ(MeasureEntryText("", 270, 170, FixedWidth).nWidth, 20);  // never narrower
 }
 
-TEST(EntryWrap, SeveralLinesTakeTheWidestLineOrTheColumn)
+TEST(EntryBoxWrap, SeveralLinesTakeTheWidestLineOrTheColumn)
 {
     EXPECT_EQ(MeasureEntryText("ab\r\nabcdef", 270, 170, FixedWidth).nWidth, 46);  // 42 + 4
     EXPECT_EQ(MeasureEntryText(Repeat('a', 39), 270, 170, FixedWidth).nWidth, 270);
@@ -71,19 +72,19 @@ TEST(EntryWrap, SeveralLinesTakeTheWidestLineOrTheColumn)
     EXPECT_EQ(full.nCentredX, 450 + 2 - 2);
 }
 
-TEST(EntryWrap, KeepsAHundredLines)
+TEST(EntryBoxWrap, KeepsAHundredLines)
 {
     std::string text;
     for (int i = 0; i < 150; ++i)
         text += "x\r\n";
-    const std::size_t kept = EntryTextKept(text);
+    const std::size_t kept = KeptLength(text);
     EXPECT_EQ(kept, 99 * 3 + 1);  // 99 lines with their breaks, then the hundredth line
     EXPECT_EQ(text.substr(kept, 2), "\r\n");
     EXPECT_EQ(MeasureEntryText(text, 270, 170, FixedWidth).nLines, 100);
-    EXPECT_EQ(EntryTextKept("a\r\nb"), 4u);
+    EXPECT_EQ(KeptLength("a\r\nb"), 4u);
 }
 
-TEST(EntryWrap, DamagedBytesCountAsOneCharacterEach)
+TEST(EntryBoxWrap, DamagedBytesCountAsOneCharacterEach)
 {
     const std::string damaged = "\xff\xfe" + Repeat('a', 36) + "\xe3\x81";  // 40 single bytes
     std::size_t bytes = 0;

@@ -1,4 +1,4 @@
-#include "editor/EntryWrap.h"
+#include "entrytext/EntryWrap.h"
 
 #include "base/MultiByte.h"
 
@@ -14,7 +14,7 @@ int FixedWidth(std::string_view ch)
     return CharLength(ch.data(), ch.data() + ch.size()) == 1 ? 6 : 12;
 }
 
-TEST(EntryWrap, CountsTheLinesTheEditShows)
+TEST(EntryEditWrap, CountsTheLinesTheEditShows)
 {
     // Width 64: a line may reach 60 pixels (10 letters), 64 ending in a space.
     const struct {
@@ -49,16 +49,16 @@ TEST(EntryWrap, CountsTheLinesTheEditShows)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::Message() << testing::PrintToString(c.text) << " at " << c.nWidth);
-        EXPECT_EQ(CountDisplayLines(c.text, c.nWidth, FixedWidth), c.nLines);
+        EXPECT_EQ(CountDisplayLines(c.text, c.nWidth, kEntryEditWrap, FixedWidth), c.nLines);
     }
 }
 
-TEST(EntryWrap, AMultiByteCharacterThatOverflowsStartsTheLineAlone)
+TEST(EntryEditWrap, AMultiByteCharacterThatOverflowsStartsTheLineAlone)
 {
     // "abc defgh日" reaches 66 > 60 pixels: 日 goes down alone, not with
     // "defgh" after the space, so "日本語日本" fills the second line exactly.
-    EXPECT_EQ(CountDisplayLines("abc defgh日本語日本", 64, FixedWidth), 2);
-    EXPECT_EQ(CountDisplayLines("abc defghij本語日本", 64, FixedWidth), 3);  // "defghij" moves
+    EXPECT_EQ(CountDisplayLines("abc defgh日本語日本", 64, kEntryEditWrap, FixedWidth), 2);
+    EXPECT_EQ(CountDisplayLines("abc defghij本語日本", 64, kEntryEditWrap, FixedWidth), 3);  // "defghij" moves
 }
 
 }  // namespace
