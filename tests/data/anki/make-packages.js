@@ -27,17 +27,17 @@ const packages = {
   'empty.apkg': {deck: 'Nothing', cards: [], media: {}},
 };
 
-async function write(name, spec) {
-  const apkg = new AnkiExport(spec.deck);
-  for (const [file, bytes] of Object.entries(spec.media))
+async function write(name, contents) {
+  const apkg = new AnkiExport(contents.deck);
+  for (const [file, bytes] of Object.entries(contents.media))
     apkg.addMedia(file, bytes);
-  for (const [front, back] of spec.cards)
+  for (const [front, back] of contents.cards)
     apkg.addCard(front, back, {tags: ['fixture']});
   const zip = await apkg.save();
   fs.writeFileSync(path.join(__dirname, name), zip, 'binary');
 }
 
 (async () => {
-  for (const [name, spec] of Object.entries(packages))
-    await write(name, spec);
+  for (const [name, contents] of Object.entries(packages))
+    await write(name, contents);
 })();
