@@ -1,9 +1,7 @@
 #include "mainwnd/TQ7Dlg.h"
 
 #include "controls/AboutDlg.h"
-#include "document/DeckFile.h"
 #include "editor/EditDlg.h"
-#include "platform/MessageBox.h"
 #include "res/Resource.h"
 #include "res/StringTable.h"
 #include "search/SearchDlg.h"
