@@ -162,17 +162,15 @@ void DrillEngine::OpenEditor(int newFile)
     m_bBusy = 0;
 }
 
-// The window is about to close: the state is saved and the deck let go, and
-// events still queued find no deck and no page that would read the released
-// arrays.
+// The window is about to close: the state is saved and the deck let go.
+// Afterwards no file is open, cursors and ranges included, so that events
+// still queued find no page that would read the released arrays.
 void DrillEngine::SaveAndRelease()
 {
     KillTimer(kTimerAutoPlay);
     SaveDrillState();
     m_doc.ReleaseArrays();
-    m_doc.m_strPath.clear();
-    m_doc.m_nCount = 0;
-    m_nShown = 0;
+    DropDeck();
 }
 
 // Logoff or shutdown: the state is saved, and no message box may wait. The

@@ -46,9 +46,31 @@ CDialog* DialogOf(QWidget* pWidget)
     return pWidget ? dynamic_cast<CDialog*>(CWnd::FromWidget(pWidget->window())) : nullptr;
 }
 
+bool IsUserInput(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::InputMethod:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::Drop:
+        return true;
+    default:
+        return false;
+    }
+}
+
 // Key presses reach the dialog's PreTranslateMessage before the focused
 // control, and its dialog keys after; mouse events record the modifiers and
-// the pointer for KeyDown and GetCursorPos.
+// the pointer for KeyDown and GetCursorPos. A window that has ended takes no
+// more input: a release queued behind the close must not act on what the
+// close let go.
 class MessageFilter : public QObject {
 public:
     using QObject::QObject;
@@ -59,6 +81,11 @@ protected:
         if (!pObject->isWidgetType())
             return false;
         QWidget* pWidget = static_cast<QWidget*>(pObject);
+        if (IsUserInput(pEvent->type())) {
+            const CDialog* pDialog = DialogOf(pWidget);
+            if (pDialog && pDialog->IsEnding())
+                return true;
+        }
         switch (pEvent->type()) {
         case QEvent::KeyPress:
             return PreTranslate(pWidget, static_cast<QKeyEvent*>(pEvent));

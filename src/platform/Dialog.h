@@ -32,6 +32,9 @@ public:
     // Ends the modal loop with nResult; honoured even from OnInitDialog.
     void EndDialog(int nResult);
     bool IsModalRunning() const { return m_bRunning; }
+    // Ended, its modal loop not yet returned: input still queued for it is
+    // dropped, as for a window already gone.
+    bool IsEnding() const { return m_bRunning && m_bEnded; }
     // The innermost dialog running modally, or null.
     static CDialog* ActiveModal();
     // Ends every running modal loop, innermost first (the session ends).

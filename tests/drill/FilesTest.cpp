@@ -187,6 +187,33 @@ TEST(DeckLife, EveryWayOutWritesTheDrillState)
     }
 }
 
+// Input queued behind the window's close still arrives after the deck is let
+// go; it must find no file, not the ranges of the released one.
+TEST(DeckLife, InputAfterTheWindowLetTheDeckGoFindsNoFile)
+{
+    const struct {
+        const char* name;
+        void (*act)(DrillEngine&);
+    } cases[] = {
+        {"next page", [](E& e) { e.NextPage(); }},
+        {"previous page", [](E& e) { e.PrevPage(); }},
+        {"next item", [](E& e) { e.NextItem(); }},
+        {"restart", [](E& e) { e.Restart(); }},
+        {"action button", [](E& e) { e.ActionButton(); }},
+        {"refresh", [](E& e) { e.Refresh(0, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        StartedOn s(WriteDeck(dir, "deck.tq7", 9));
+        s.win.NextPage();
+        s.win.SaveAndRelease();
+        c.act(s.win);
+        EXPECT_EQ(s.win.m_nShown, 0);
+        EXPECT_EQ(*s.win.m_pActiveCount, 0);
+    }
+}
+
 // The disk filled up under the open deck: said once; a deck that vanished
 // is closed quietly.
 TEST(DeckLife, FailedStateWriteIsReportedAndAVanishedDeckIsNot)

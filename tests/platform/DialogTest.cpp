@@ -245,6 +245,22 @@ TEST(Dialog, EveryModalWindowTakesTheCaptureFromTheWindowBelow)
     }
 }
 
+// A release or a key queued behind the close reaches a window that has
+// ended: it is dropped, as for a window already gone.
+TEST(Dialog, InputAfterTheEndIsDropped)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        SendMouse(dlg, Mouse::LeftDown, {20, 30});
+        dlg.EndDialog(IDCANCEL);
+        SendMouse(dlg, Mouse::LeftDown, {40, 50});
+        SendMouse(dlg, Mouse::Move, {41, 50});
+        PressKey(dlg, VK_RETURN);
+    });
+    EXPECT_EQ(dlg.m_mouse, (std::vector<std::string>{"down 20,30"}));
+    EXPECT_TRUE(dlg.m_keys.empty());
+}
+
 // A Wayland compositor places a window over another only as its transient
 // parent: a file dialog or a box opened with no owner stands over the
 // window that runs.
