@@ -8,8 +8,11 @@
 #include <QSessionManager>
 #include <QSocketNotifier>
 
+#include <chrono>
 #include <csignal>
+#include <cstdlib>
 #include <memory>
+#include <thread>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -43,6 +46,18 @@ std::unique_ptr<QSocketNotifier> WatchEndSignals(CWinApp* pApp)
     ::sigaction(SIGTERM, &action, nullptr);
     ::sigaction(SIGHUP, &action, nullptr);
     return pNotifier;
+}
+
+// Qt's Wayland client can wait for good in its display teardown, its event
+// thread left behind a read the main thread prepared and never finished.
+// By then everything is saved and the single-instance guard let go: past a
+// grace period the process ends anyway, with the code it would have had.
+void EndEvenIfTeardownHangs(int nCode)
+{
+    std::thread([nCode] {
+        std::this_thread::sleep_for(std::chrono::seconds(2));
+        std::_Exit(nCode);
+    }).detach();
 }
 
 }  // namespace
@@ -84,7 +99,10 @@ int CWinApp::Run(int argc, char** argv)
             manager.cancel();
     });
     InitInstance();
-    return ExitInstance();
+    const int nCode = ExitInstance();
+    if (pOwn)
+        EndEvenIfTeardownHangs(nCode);
+    return nCode;
 }
 
 void CWinApp::ParseCommandLine(CCommandLineInfo& info) const
