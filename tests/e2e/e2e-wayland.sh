@@ -127,6 +127,7 @@ e2e_start_input() {
 
 e2e_input() {  # COMMAND: sent, and its answer awaited
   local answer
+  E2E_UNSETTLED=1
   echo "$1" >&"${E2E_INPUT[1]}" && read -r -t 5 answer <&"${E2E_INPUT[0]}" && [[ $answer == ok ]] ||
     e2e_fail "the virtual devices did not take \"$1\" ($(cat "$E2E_OUT/input.log"))"
 }
@@ -157,8 +158,22 @@ e2e_geometry() {
 e2e_caption() { e2e_tree title "${1:-$WIN}"; }
 
 # Closes window WIN as the compositor's close does (the window's close
-# request, as sway's kill binding sends it).
-e2e_close_by_wm() { swaymsg "[con_id=$WIN] kill" >/dev/null; }
+# request, as sway's kill binding sends it). Qt 6.4 acts on a close as it
+# arrives, ahead of input still queued in the program, which the close then
+# drops: input whose result no check has seen yet is waited for first.
+e2e_close_by_wm() {
+  [[ -z ${E2E_UNSETTLED:-} ]] || e2e_settle
+  swaymsg "[con_id=$WIN] kill" >/dev/null
+}
+
+# The main window has handled every input sent so far: it lights PREV under
+# a pointer sent after them and puts it out again.
+e2e_settle() {
+  e2e_move 30 7
+  e2e_expect_bitmap IDB_PREV_HOVER 14 0
+  e2e_park
+  e2e_expect_bitmap IDB_PREV 14 0
+}
 
 # Keys by X names (Return, BackSpace, ctrl+n, alt+F4) to the focused window.
 e2e_key() {

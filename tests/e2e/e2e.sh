@@ -179,21 +179,41 @@ e2e_numbered_deck() {
   seq 1 "$2" | sed 's/.*/word &\t語 &/' | e2e_deck "$1" English 日本語
 }
 
-# Starts the program in the background; its output goes to tq7.log.
+# Starts the program in the background; its output goes to tq7.log. A crash
+# leaves a core in the scenario's folder (when the system's core pattern is
+# a plain file name), read back by e2e_expect_exit.
 e2e_start_tq7() {
-  "$TQ7" "$@" >>"$E2E_OUT/tq7.log" 2>&1 &
+  (ulimit -c unlimited 2>/dev/null; exec "$TQ7" "$@") >>"$E2E_OUT/tq7.log" 2>&1 &
   TQ7_PID=$!
   E2E_PIDS+=($TQ7_PID)
 }
 
 # Waits for the program to end and checks its exit code.
 e2e_expect_exit() {  # PID CODE
-  e2e_wait_for 10 e2e_gone "$1" ||
-    e2e_fail "the program did not end (state $(cut -d' ' -f3 "/proc/$1/stat"), waiting in" \
-      "$(cat "/proc/$1/wchan"); the focus on \"$(e2e_focus_name)\")"
+  if ! e2e_wait_for 10 e2e_gone "$1"; then
+    local why
+    why="state $(cut -d' ' -f3 "/proc/$1/stat"), waiting in $(cat "/proc/$1/wchan")"
+    e2e_backtrace "$1"
+    e2e_fail "the program did not end ($why; the focus on \"$(e2e_focus_name)\")"
+  fi
   wait "$1"
   local code=$?
+  ((code <= 128)) || e2e_backtrace
   [[ $code -eq $2 ]] || e2e_fail "the program ended with $code, not $2"
+}
+
+# The stack of every thread of the program, where gdb is at hand: of the
+# running process PID (one that hangs), else from the core it left.
+e2e_backtrace() {  # [PID]
+  local target
+  if [[ -n ${1:-} ]]; then
+    target=(-p "$1")
+  else
+    target=("$TQ7" "$(compgen -G "$E2E_OUT/core*" | head -n1)")
+    [[ -n ${target[1]} ]] || return 0
+  fi
+  command -v gdb >/dev/null || return 0
+  gdb -batch -nx -ex "thread apply all bt" "${target[@]}" 2>&1 | grep -v '^\[New LWP' >&2
 }
 
 # Process PID has ended (a child of ours that has ended stays a zombie
@@ -314,6 +334,8 @@ e2e_expect_bitmap() {  # [not] NAME X Y
     sleep 0.1
     e2e_dump
   done
+  # What the window shows now came after every input sent before it.
+  E2E_UNSETTLED=
 }
 
 e2e_bitmap_matches() {  # ID X Y WANT: WANT 0 = shown, 1 = not shown
