@@ -1,6 +1,6 @@
 #include "app/ImportAtStart.h"
 
-#include "DeckImport.h"
+#include "app/ImporterProcess.h"
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
@@ -35,18 +35,15 @@ std::string ChooseDeck(const std::string& input)
 
 } // namespace
 
-std::string ImportAtStart(const std::string& file)
+std::string ImportAtStart(const std::string& file, const std::string& importer)
 {
     const std::string input = file.empty() ? ChooseInput() : file;
     const std::string deck = input.empty() ? "" : ChooseDeck(input);
     if (deck.empty())
         return "";
-    ImportRequest request;
-    request.input = input;
-    request.output = deck;
-    const ImportOutcome outcome = ImportDeck(request);
-    if (outcome.ok)
+    const ImporterResult result = RunImporter(importer, input, deck);
+    if (result.ok)
         return deck;
-    MessageBox(nullptr, outcome.error, "TQ7", MB_OK | MB_ICONEXCLAMATION);
+    MessageBox(nullptr, result.error, "TQ7", MB_OK | MB_ICONEXCLAMATION);
     return "";
 }

@@ -1,6 +1,7 @@
 #include "app/TQ7.h"
 
 #include "app/ImportAtStart.h"
+#include "app/ImporterProcess.h"
 #include "editor/SessionRecovery.h"
 #include "mainwnd/TQ7Dlg.h"
 #include "platform/MessageBox.h"
@@ -18,7 +19,7 @@ bool CTQ7App::InitInstance()
     if (const std::string report = TakeRecoveryReport(); !report.empty())
         MessageBox(nullptr, report, "TQ7", MB_OK | MB_ICONINFORMATION);
     if (m_import.bImport)
-        pDlg->m_doc.m_strPath = ImportAtStart(m_import.strFile);
+        pDlg->m_doc.m_strPath = ImportAtStart(m_import.strFile, ImporterBesideProgram());
     m_pMainWnd = pDlg.get();
     pDlg->DoModal();
     m_pMainWnd = nullptr;

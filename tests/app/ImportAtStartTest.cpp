@@ -16,6 +16,8 @@
 
 namespace {
 
+const std::string kImporter = TQ7DECK_PATH;
+
 void Write(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
 
 int ItemCount(const std::string& deck)
@@ -44,7 +46,7 @@ TEST(ImportAtStart, ProposesTheInputsNameWithTq7AndOpensTheDeckMade)
         return dialog.FileName();
     });
     ScopedMessageBoxHook boxes;
-    EXPECT_EQ(ImportAtStart(dir.Path("words.kvtml")), dir.Path("words.tq7"));
+    EXPECT_EQ(ImportAtStart(dir.Path("words.kvtml"), kImporter), dir.Path("words.tq7"));
     EXPECT_EQ(proposed, dir.Path("words.tq7"));
     ASSERT_EQ(files.Requests().size(), 1u);
     EXPECT_FALSE(files.Requests()[0].bOpen);
@@ -60,7 +62,7 @@ TEST(ImportAtStart, WithoutAFileAsksForOneFirst)
     ScopedFileDialogHook files([&](const CFileDialog& dialog) -> std::optional<std::string> {
         return dialog.IsOpenDialog() ? dir.Path("table") : dir.Path("chosen.tq7");
     });
-    EXPECT_EQ(ImportAtStart(""), dir.Path("chosen.tq7"));
+    EXPECT_EQ(ImportAtStart("", kImporter), dir.Path("chosen.tq7"));
     ASSERT_EQ(files.Requests().size(), 2u);
     EXPECT_TRUE(files.Requests()[0].bOpen);
     EXPECT_EQ(ItemCount(dir.Path("chosen.tq7")), 2);
@@ -72,11 +74,28 @@ TEST(ImportAtStart, ARefusedInputShowsTheImportersLineAndOpensNothing)
     Write(dir.Path("broken.apkg"), "PK\x03\x04 not really");
     ScopedFileDialogHook files(dir.Path("broken.tq7"));
     ScopedMessageBoxHook boxes;
-    EXPECT_EQ(ImportAtStart(dir.Path("broken.apkg")), "");
+    EXPECT_EQ(ImportAtStart(dir.Path("broken.apkg"), kImporter), "");
     ASSERT_EQ(boxes.Requests().size(), 1u);
     EXPECT_EQ(boxes.Requests()[0].strCaption, "TQ7");
     EXPECT_EQ(boxes.Requests()[0].strText, dir.Path("broken.apkg") + ": not a readable zip: Not a zip archive");
     EXPECT_FALSE(std::filesystem::exists(dir.Path("broken.tq7")));
+}
+
+// A deck made earlier under the chosen name is replaced: the save dialog
+// asked already. An importer that cannot run is said as such.
+TEST(ImportAtStart, ReplacesTheChosenDeckAndSaysWhenTheImporterIsMissing)
+{
+    TempDir dir;
+    Write(dir.Path("w.tsv"), "a\tb\nc\td\ne\tf\n");
+    Write(dir.Path("w.tq7"), "an older deck");
+    ScopedFileDialogHook files(dir.Path("w.tq7"));
+    ScopedMessageBoxHook boxes;
+    EXPECT_EQ(ImportAtStart(dir.Path("w.tsv"), kImporter), dir.Path("w.tq7"));
+    EXPECT_EQ(ItemCount(dir.Path("w.tq7")), 3);
+    EXPECT_EQ(ImportAtStart(dir.Path("w.tsv"), dir.Path("no-such-importer")), "");
+    ASSERT_EQ(boxes.Requests().size(), 1u);
+    EXPECT_EQ(boxes.Requests()[0].strText,
+              "cannot run the importer " + dir.Path("no-such-importer") + ": No such file or directory");
 }
 
 TEST(ImportAtStart, CancellingEitherDialogMakesNothing)
@@ -85,8 +104,8 @@ TEST(ImportAtStart, CancellingEitherDialogMakesNothing)
     Write(dir.Path("w.csv"), "a,b\n");
     ScopedFileDialogHook files("");
     ScopedMessageBoxHook boxes;
-    EXPECT_EQ(ImportAtStart(dir.Path("w.csv")), "");
-    EXPECT_EQ(ImportAtStart(""), "");
+    EXPECT_EQ(ImportAtStart(dir.Path("w.csv"), kImporter), "");
+    EXPECT_EQ(ImportAtStart("", kImporter), "");
     EXPECT_TRUE(boxes.Requests().empty());
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Root()), {}), 1);
 }
