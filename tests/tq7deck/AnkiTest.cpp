@@ -172,6 +172,8 @@ TEST(Tq7deckAnki, FieldHtmlBecomesPlainText)
         {"say [sound:a.mp3]hi[sound:b.ogg]", "say hi", 2, 0},
         {"[sound:open", "[sound:open", 0, 0},
         {"<ul><li>one</li><li>two</li></ul>", "one\r\ntwo", 0, 0},
+        // A stray byte that is not UTF-8 reads as Latin-1; the rest is kept.
+        {"<b>\xE3\x81\x82</b> x\xFFy <i>z</i>", "\xE3\x81\x82 x\xC3\xBFy z", 0, 0},
     };
     // One parser for every case, as for the fields of an import.
     FieldHtml html;

@@ -1,8 +1,7 @@
 #include "FieldText.h"
 
-#include "XmlTree.h"
-
 #include <libxml/HTMLparser.h>
+#include <libxml/parserInternals.h>
 
 #include <algorithm>
 #include <cstring>
@@ -14,20 +13,24 @@ constexpr std::string_view kSoundStart = "[sound:";
 constexpr std::string_view kLineBreak = "\r\n";
 
 // Elements whose end starts a new line, as a browser shows them.
-constexpr const char* kBlocks[] = {"div", "p", "li", "tr", "h1", "h2", "h3", "h4", "h5", "h6", "blockquote", "pre",
-                                   "ul", "ol", "table"};
-constexpr const char* kHidden[] = {"script", "style", "head", "title"};
+constexpr std::string_view kBlocks[] = {"div", "p",  "li", "tr", "h1", "h2", "h3",   "h4",
+                                        "h5",  "h6", "ul", "ol", "pre", "table", "blockquote"};
+constexpr std::string_view kHidden[] = {"script", "style", "head", "title"};
 
 template <std::size_t N>
-bool IsOneOf(const xmlNode* node, const char* const (&names)[N])
+bool IsOneOf(const xmlChar* name, const std::string_view (&names)[N])
 {
-    for (const char* name : names)
-        if (IsElement(node, name))
-            return true;
-    return false;
+    const std::string_view tag(reinterpret_cast<const char*>(name));
+    return std::find(std::begin(names), std::end(names), tag) != std::end(names);
 }
 
 bool EndsWithLineBreak(const std::string& text) { return text.empty() || text.ends_with(kLineBreak); }
+
+void StartLine(std::string& text)
+{
+    if (!EndsWithLineBreak(text))
+        text += kLineBreak;
+}
 
 std::string WithoutSounds(std::string_view html, int& nSounds)
 {
@@ -59,24 +62,61 @@ void AppendText(std::string& out, std::string_view text)
     }
 }
 
-void AppendNode(const xmlNode* node, std::string& out, DroppedMedia& dropped)
+// What the parser's callbacks write into while it reads one field.
+struct FieldSink {
+    std::string out;
+    DroppedMedia* pDropped = nullptr;
+    int nHidden = 0;  // open scripts, styles, heads and titles
+};
+
+FieldSink& SinkOf(void* parser) { return *static_cast<FieldSink*>(static_cast<htmlParserCtxtPtr>(parser)->_private); }
+
+void OnStartElement(void* parser, const xmlChar* name, const xmlChar**)
 {
-    for (const xmlNode* n = node; n; n = n->next) {
-        if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE)
-            AppendText(out, reinterpret_cast<const char*>(n->content));
-        else if (IsElement(n, "br"))
-            out += kLineBreak;
-        else if (IsElement(n, "img"))
-            ++dropped.nImages;
-        else if (n->type == XML_ELEMENT_NODE && !IsOneOf(n, kHidden)) {
-            const bool block = IsOneOf(n, kBlocks);
-            if (block && !EndsWithLineBreak(out))
-                out += kLineBreak;
-            AppendNode(n->children, out, dropped);
-            if (block && !EndsWithLineBreak(out))
-                out += kLineBreak;
-        }
-    }
+    FieldSink& sink = SinkOf(parser);
+    if (IsOneOf(name, kHidden))
+        ++sink.nHidden;
+    if (sink.nHidden)
+        return;
+    const std::string_view tag(reinterpret_cast<const char*>(name));
+    if (tag == "br")
+        sink.out += kLineBreak;
+    else if (tag == "img")
+        ++sink.pDropped->nImages;
+    else if (IsOneOf(name, kBlocks))
+        StartLine(sink.out);
+}
+
+void OnEndElement(void* parser, const xmlChar* name)
+{
+    FieldSink& sink = SinkOf(parser);
+    if (IsOneOf(name, kHidden))
+        --sink.nHidden;
+    else if (!sink.nHidden && IsOneOf(name, kBlocks))
+        StartLine(sink.out);
+}
+
+void OnText(void* parser, const xmlChar* text, int length)
+{
+    FieldSink& sink = SinkOf(parser);
+    if (!sink.nHidden)
+        AppendText(sink.out, std::string_view(reinterpret_cast<const char*>(text), static_cast<std::size_t>(length)));
+}
+
+// The parser reports what it reads, builds no tree: fields are read once.
+htmlParserCtxtPtr NewFieldParser()
+{
+    htmlParserCtxtPtr parser = htmlNewParserCtxt();
+    if (!parser)
+        return nullptr;
+    htmlSAXHandler& sax = *reinterpret_cast<htmlSAXHandler*>(parser->sax);
+    sax = htmlSAXHandler{};
+    sax.startElement = OnStartElement;
+    sax.endElement = OnEndElement;
+    sax.characters = OnText;
+    sax.cdataBlock = OnText;
+    sax.initialized = 1;
+    return parser;
 }
 
 std::string_view Trimmed(std::string_view text)
@@ -119,9 +159,27 @@ bool NextCloze(std::string_view html, std::size_t from, ClozeMark& mark)
     return false;
 }
 
+// Read in place and as UTF-8 from the start: no copy of the field, no
+// converter (bytes that are not UTF-8 are read as Latin-1 from there on).
+void ParseUtf8(htmlParserCtxtPtr parser, const std::string& html)
+{
+    htmlCtxtReset(parser);
+    htmlCtxtUseOptions(parser, HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET | HTML_PARSE_NOIMPLIED |
+                                   HTML_PARSE_NODEFDTD);
+    xmlParserInputBufferPtr buffer =
+        xmlParserInputBufferCreateStatic(html.data(), static_cast<int>(html.size()), XML_CHAR_ENCODING_UTF8);
+    xmlParserInputPtr input = buffer ? xmlNewIOInputStream(parser, buffer, XML_CHAR_ENCODING_UTF8) : nullptr;
+    if (!input) {
+        xmlFreeParserInputBuffer(buffer);
+        return;
+    }
+    inputPush(parser, input);
+    htmlParseDocument(parser);
+}
+
 } // namespace
 
-FieldHtml::FieldHtml() : m_pParser(htmlNewParserCtxt()) {}
+FieldHtml::FieldHtml() : m_pParser(NewFieldParser()) {}
 
 FieldHtml::~FieldHtml() { htmlFreeParserCtxt(m_pParser); }
 
@@ -134,16 +192,17 @@ std::string FieldHtml::Text(std::string_view html, DroppedMedia& dropped)
 
 std::string FieldHtml::Convert(std::string_view html, DroppedMedia& dropped)
 {
-    if (IsPlain(html))
+    if (IsPlain(html) || !m_pParser)
         return std::string(Trimmed(html));
-    // An explicit body keeps the parser from putting leading text in a <p>.
-    const std::string wrapped = "<html><body>" + std::string(html) + "</body></html>";
-    const XmlDocPtr doc(htmlCtxtReadMemory(m_pParser, wrapped.data(), static_cast<int>(wrapped.size()), nullptr,
-                                           "UTF-8", HTML_PARSE_NOERROR | HTML_PARSE_NOWARNING | HTML_PARSE_NONET));
-    std::string out;
-    if (doc)
-        AppendNode(xmlDocGetRootElement(doc.get()), out, dropped);
-    return std::string(Trimmed(out));
+    // An explicit body keeps the parser from putting text in a <p> of its own.
+    std::string wrapped;
+    wrapped.reserve(html.size() + 16);
+    wrapped.append("<body>").append(html).append("</body>");
+    FieldSink sink{{}, &dropped, 0};
+    m_pParser->_private = &sink;
+    ParseUtf8(m_pParser, wrapped);
+    m_pParser->_private = nullptr;
+    return std::string(Trimmed(sink.out));
 }
 
 ClozeSides SplitCloze(std::string_view html)
