@@ -10,10 +10,10 @@
 
 #include "BenchDecks.h"
 #include "BenchTexts.h"
+#include "LegacyEncoding.h"
 
 #include <benchmark/benchmark.h>
 
-#include <iconv.h>
 #include <libxml/xmlreader.h>
 #include <sqlite3.h>
 #include <zip.h>
@@ -136,18 +136,7 @@ void MakePackage(const std::string& path, bool markup)
     zip_close(zip);
 }
 
-std::string ToCp932(const std::string& utf8)
-{
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    std::string out(utf8.size() * 2, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    char* to = out.data();
-    std::size_t inLeft = utf8.size(), outLeft = out.size();
-    iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return out;
-}
+std::string ToCp932(const std::string& utf8) { return EncodeAs(utf8, "CP932"); }
 
 // The bench deck of 1,000,000 items with its texts in CP932, as an old
 // Windows deck would hold them.

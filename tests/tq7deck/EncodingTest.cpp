@@ -1,31 +1,16 @@
 #include "ToolRun.h"
 
 #include "DeckBuilder.h"
+#include "LegacyEncoding.h"
 #include "TempDir.h"
 
 #include "document/DeckLayout.h"
 
 #include <gtest/gtest.h>
 
-#include <iconv.h>
-
 namespace {
 
-// UTF-8 text as the legacy code page holds it, for fixtures.
-std::string Encode(const std::string& utf8, const char* encoding)
-{
-    iconv_t cd = iconv_open(encoding, "UTF-8");
-    std::string out(utf8.size() * 4, '\0');
-    char* in = const_cast<char*>(utf8.data());
-    char* to = out.data();
-    std::size_t inLeft = utf8.size(), outLeft = out.size();
-    iconv(cd, &in, &inLeft, &to, &outLeft);
-    iconv_close(cd);
-    out.resize(out.size() - outLeft);
-    return out;
-}
-
-std::string Sjis(const std::string& utf8) { return Encode(utf8, "CP932"); }
+std::string Sjis(const std::string& utf8) { return EncodeAs(utf8, "CP932"); }
 
 // Texts long enough that the detector can tell the code page.
 const std::vector<ItemTexts> kJapanese = {
