@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 #include "platform/DC.h"
+#include "platform/DialogAccessible.h"
 #include "platform/DialogHost.h"
 #include "platform/Edit.h"
 #include "platform/Surface.h"
@@ -138,6 +139,7 @@ void InstallMessageFilter()
         return;
     bInstalled = true;
     qApp->installEventFilter(new MessageFilter(qApp));
+    InstallAccessibleFactory();
     // Windows end through their modal loops; a closed last window must not
     // end every loop at once.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -527,6 +529,18 @@ void CDialog::OnSysCommand(unsigned) {}
 void CDialog::OnCommand(unsigned) {}
 void CDialog::OnEditChange(int) {}
 void CDialog::OnEditSetFocus(int) {}
+
+AccessibleRegions CDialog::DescribeRegions() const { return {}; }
+
+void CDialog::OnAccessibleAction(int, bool) {}
+
+void CDialog::NotifyAccessibleChanges()
+{
+    if (!QAccessible::isActive() || !Widget())
+        return;
+    if (DialogAccessible* pAccessible = DialogAccessible::Of(static_cast<DialogHost*>(Widget())))
+        pAccessible->NotifyChanges();
+}
 
 bool CDialog::PreTranslateMessage(MSG*)
 {
