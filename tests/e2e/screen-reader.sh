@@ -1,0 +1,49 @@
+#!/usr/bin/env bash
+# The main window as a screen reader reads it over AT-SPI: named buttons,
+# rows and marks; NEXT pressed through its accessible action steps the deck;
+# a typed answer checked with Enter reads "right"; the editor's list shows
+# its items.
+source "$(dirname "$0")/e2e.sh"
+e2e_begin atspi
+
+e2e_deck deck.tq7 English 日本語 <<'TSV'
+apple	りんご
+book	本
+cat	猫
+dog	犬
+egg	卵
+fish	魚
+TSV
+e2e_start_tq7 deck.tq7
+e2e_window "deck.tq7 - TQ7"
+
+e2e_expect_atspi '^ +push button\|NEXT\|$'
+for line in 'push button\|previous item\|' 'push button\|LIST mode\|' 'check box\|shuffle\|' \
+  'check box\|page of 3 items\|checked' 'check box\|bookmark row 2\|' 'push button\|No\. 2\|' \
+  'slider\|position\|' 'text\|row 2, English, question\|' 'text\|row 2, 日本語, answer\|'; do
+  e2e_expect_atspi "^ +$line"
+done
+
+e2e_atspi press NEXT || e2e_fail "NEXT offers no action"
+e2e_expect_atspi '^ +push button\|No\. 4\|'
+
+e2e_key ctrl+u
+e2e_expect_atspi '^ +label\|row 1: not answered\|'
+e2e_type "犬" && e2e_key Return
+e2e_type "卵" && e2e_key Return
+e2e_type "魚" && e2e_key Return
+e2e_expect_atspi '^ +label\|row 1: right\|'
+e2e_expect_atspi '^ +label\|row 3: right\|'
+
+e2e_atspi press EDIT || e2e_fail "EDIT offers no action"
+e2e_window "deck.tq7 - TQ7 [edit]"
+e2e_expect_atspi '^ +list\|items\|'
+e2e_expect_atspi '^ +list item\|1: apple — りんご\|'
+e2e_expect_atspi '^ +list item\|7: new item\|selected'
+e2e_key Escape
+e2e_window "deck.tq7 - TQ7"
+
+e2e_close_by_wm
+e2e_expect_exit "$TQ7_PID" 0
+e2e_expect_eq "position" "$(e2e_info deck.tq7 m_main.nPos)" 4
+e2e_pass
