@@ -13,12 +13,7 @@ e2e_atspi_missing() {
 # Starts the session bus and the accessibility bus; the program started
 # afterwards publishes its tree there.
 e2e_start_atspi() {
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_OUT/session-bus" \
-    >>"$E2E_OUT/atspi.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait_for 5 test -s "$E2E_OUT/session-bus" || e2e_fail "no session bus (atspi.log)"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_OUT/session-bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  e2e_start_session_bus atspi.log
   /usr/libexec/at-spi-bus-launcher --launch-immediately >>"$E2E_OUT/atspi.log" 2>&1 &
   E2E_PIDS+=($!)
   e2e_wait_for 10 e2e_atspi_bus_up || e2e_fail "no accessibility bus (atspi.log)"

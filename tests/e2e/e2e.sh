@@ -139,6 +139,17 @@ e2e_start_watchdog() {
   E2E_PIDS+=($!)
 }
 
+# A session bus of the scenario's own, for the program and the services it
+# talks to; the bus's output goes to LOG in the scenario's folder.
+e2e_start_session_bus() {  # LOG
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_OUT/session-bus" \
+    >>"$E2E_OUT/$1" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait_for 5 test -s "$E2E_OUT/session-bus" || e2e_fail "no session bus ($1)"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_OUT/session-bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts the scenario: its folder, a private runtime folder and home, the
 # display, and a watchdog that ends a scenario that hangs; with "ime", the
 # input method too, with "atspi" the accessibility bus.

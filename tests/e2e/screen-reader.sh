@@ -6,14 +6,7 @@
 source "$(dirname "$0")/e2e.sh"
 e2e_begin atspi
 
-e2e_deck deck.tq7 English 日本語 <<'TSV'
-apple	りんご
-book	本
-cat	猫
-dog	犬
-egg	卵
-fish	魚
-TSV
+e2e_numbered_deck deck.tq7 9
 e2e_start_tq7 deck.tq7
 e2e_window "deck.tq7 - TQ7"
 
@@ -29,17 +22,17 @@ e2e_expect_atspi '^ +push button\|No\. 4\|'
 
 e2e_key ctrl+u
 e2e_expect_atspi '^ +label\|row 1: not answered\|'
-e2e_type "犬" && e2e_key Return
-e2e_type "卵" && e2e_key Return
-e2e_type "魚" && e2e_key Return
+e2e_type "語 4" && e2e_key Return
+e2e_type "語 5" && e2e_key Return
+e2e_type "語 6" && e2e_key Return
 e2e_expect_atspi '^ +label\|row 1: right\|'
 e2e_expect_atspi '^ +label\|row 3: right\|'
 
 e2e_atspi press EDIT || e2e_fail "EDIT offers no action"
 e2e_window "deck.tq7 - TQ7 [edit]"
 e2e_expect_atspi '^ +list\|items\|'
-e2e_expect_atspi '^ +list item\|1: apple — りんご\|'
-e2e_expect_atspi '^ +list item\|7: new item\|selected'
+e2e_expect_atspi '^ +list item\|1: word 1 — 語 1\|'
+e2e_expect_atspi '^ +list item\|10: new item\|selected'
 e2e_key Escape
 e2e_window "deck.tq7 - TQ7"
 
