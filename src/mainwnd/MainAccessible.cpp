@@ -102,14 +102,17 @@ const RegionWords kWords[] = {
 // Without a deck only opening, editing and leaving act.
 bool NeedsDeck(unsigned bit) { return bit != kBitOpenButton && bit != kBitEditButton && bit != kBitExitButton; }
 
+// The position bar takes no clicks in selection mode outside a search.
+bool CannotAct(unsigned bit, const DrillView& v)
+{
+    if (!v.bFileOpen && NeedsDeck(bit))
+        return true;
+    return bit == kBitPositionThumb && v.Selecting() && !v.bSearchList;
+}
+
 unsigned StateOf(unsigned bit, const DrillView& v, unsigned nPressed)
 {
-    unsigned n = 0;
-    if (bit == nPressed)
-        n |= kAccPressed;
-    if (!v.bFileOpen && NeedsDeck(bit))
-        n |= kAccDisabled;
-    return n;
+    return (bit == nPressed ? kAccPressed : 0u) | (CannotAct(bit, v) ? kAccDisabled : 0u);
 }
 
 CRect ToClient(CRect rc, CPoint origin)

@@ -81,6 +81,7 @@ public:
     // describes them).
     AccessibleRegions DescribeRegions() const override;
     void OnAccessibleAction(int nID, bool bSecond) override;
+    void OnAccessibleValue(int nID, int nValue) override;
     // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
     // menu, which then stands at its mark instead of the pointer.
     void ShowMenu(MainMenu menu, bool bAtMark = false);

@@ -53,3 +53,21 @@ void CTQ7Dlg::OnAccessibleAction(int nID, bool bSecond)
         RunLeftAction(bit);
     }
 }
+
+// The sliders set as a drag that ends at the value would.
+void CTQ7Dlg::OnAccessibleValue(int nID, int nValue)
+{
+    if (m_bBusy || IsEnding() || m_doc.m_strPath.empty())
+        return;
+    if (nID == AccessibleIDOfBit(kBitRangeThumb)) {
+        if (m_doc.m_bSearchList)
+            ExitSearch();
+        SlideSelection(nValue);
+        FollowSelection();
+    } else if (nID == AccessibleIDOfBit(kBitPositionThumb)) {
+        NoteNewPage();
+        SlidePosition(nValue);
+        NoteSliderPosition();
+        Refresh(0, 0);
+    }
+}

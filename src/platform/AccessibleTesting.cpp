@@ -70,6 +70,12 @@ QAccessibleInterface* WindowInterface(CWnd& window)
     return window.Widget() ? QAccessible::queryAccessibleInterface(window.Widget()) : nullptr;
 }
 
+QAccessibleInterface* Named(CWnd& window, const std::string& name)
+{
+    QAccessibleInterface* pWindow = WindowInterface(window);
+    return pWindow ? Find(pWindow, QString::fromStdString(name)) : nullptr;
+}
+
 }  // namespace
 
 std::vector<AccessibleNode> AccessibleTree(CWnd& window)
@@ -82,13 +88,22 @@ std::vector<AccessibleNode> AccessibleTree(CWnd& window)
 
 bool DoAccessibleAction(CWnd& window, const std::string& name, const std::string& action)
 {
-    QAccessibleInterface* pWindow = WindowInterface(window);
-    QAccessibleInterface* p = pWindow ? Find(pWindow, QString::fromStdString(name)) : nullptr;
+    QAccessibleInterface* p = Named(window, name);
     QAccessibleActionInterface* pActions = p ? p->actionInterface() : nullptr;
     const QString qAction = QString::fromStdString(action);
     if (!pActions || !pActions->actionNames().contains(qAction))
         return false;
     pActions->doAction(qAction);
+    return true;
+}
+
+bool SetAccessibleValue(CWnd& window, const std::string& name, int nValue)
+{
+    QAccessibleInterface* p = Named(window, name);
+    QAccessibleValueInterface* pValue = p ? p->valueInterface() : nullptr;
+    if (!pValue)
+        return false;
+    pValue->setCurrentValue(nValue);
     return true;
 }
 

@@ -534,6 +534,8 @@ AccessibleRegions CDialog::DescribeRegions() const { return {}; }
 
 void CDialog::OnAccessibleAction(int, bool) {}
 
+void CDialog::OnAccessibleValue(int, int) {}
+
 void CDialog::NotifyAccessibleChanges()
 {
     if (!QAccessible::isActive() || !Widget())

@@ -117,6 +117,8 @@ public:
     // a reader's action on one (bSecond: what the right button does there).
     virtual AccessibleRegions DescribeRegions() const;
     virtual void OnAccessibleAction(int nID, bool bSecond);
+    // A reader sets a slider, within the range the window declared.
+    virtual void OnAccessibleValue(int nID, int nValue);
     // After a repaint: a listening reader hears which regions changed (a
     // mark, a page, a value). Nothing is built while none listens.
     void NotifyAccessibleChanges();

@@ -77,6 +77,8 @@ std::vector<AccessibleNode> AccessibleTree(CWnd& window);
 // first object named `name`; false when none offers it. The action runs
 // from the event loop.
 bool DoAccessibleAction(CWnd& window, const std::string& name, const std::string& action);
+// A reader sets the slider named `name`; false when there is none.
+bool SetAccessibleValue(CWnd& window, const std::string& name, int nValue);
 
 // Processes events for `ms` milliseconds.
 void ProcessEvents(int ms = 0);

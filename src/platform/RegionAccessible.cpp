@@ -5,6 +5,8 @@
 
 #include <QMetaObject>
 
+#include <algorithm>
+
 namespace {
 
 QAccessible::Role RoleOf(AccessibleRole role)
@@ -172,6 +174,21 @@ void RegionAccessible::doAction(const QString& name)
         m_pHost.data(), [pHost = m_pHost, nID = m_nID, bSecond] {
             if (pHost)
                 pHost->Dialog()->OnAccessibleAction(nID, bSecond);
+        },
+        Qt::QueuedConnection);
+}
+
+// Like an action, the new value takes effect from the event loop.
+void RegionAccessible::setCurrentValue(const QVariant& value)
+{
+    const std::optional<AccessibleRegion> r = Region();
+    if (!r || r->role != AccessibleRole::kSlider || (r->nState & kAccDisabled) || !value.canConvert<int>())
+        return;
+    const int nValue = std::clamp(value.toInt(), r->nMin, std::max(r->nMin, r->nMax));
+    QMetaObject::invokeMethod(
+        m_pHost.data(), [pHost = m_pHost, nID = m_nID, nValue] {
+            if (pHost)
+                pHost->Dialog()->OnAccessibleValue(nID, nValue);
         },
         Qt::QueuedConnection);
 }

@@ -40,7 +40,7 @@ public:
     QStringList keyBindingsForAction(const QString&) const override { return {}; }
 
     QVariant currentValue() const override;
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant& value) override;
     QVariant maximumValue() const override;
     QVariant minimumValue() const override;
     QVariant minimumStepSize() const override { return 1; }

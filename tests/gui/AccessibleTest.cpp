@@ -66,6 +66,22 @@ TEST(Accessible, MainWindowListsItsRegionsAndNextSteps)
     });
 }
 
+// A reader sets the position slider as a drag to that place would.
+TEST(Accessible, ThePositionSliderTakesAValue)
+{
+    TempDir dir;
+    TestMainDlg dlg;
+    dlg.m_doc.m_strPath = WriteDeck(dir, "deck.tq7", 9);
+    RunMainWindow(dlg, [&] {
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+        ASSERT_TRUE(SetAccessibleValue(dlg, "position", 7));
+        EXPECT_TRUE(WaitFor([&] { return dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText() == "a7"; }));
+        EXPECT_EQ(Named(AccessibleTree(dlg), "position")->nValue, 7);
+        ASSERT_TRUE(SetAccessibleValue(dlg, "position", 99));  // kept within the range
+        EXPECT_TRUE(WaitFor([&] { return Named(AccessibleTree(dlg), "position")->nValue == 9; }));
+    });
+}
+
 TEST(Accessible, CommandsThatNeedADeckAreDisabledWithoutOne)
 {
     TestMainDlg dlg;

@@ -114,6 +114,8 @@ TEST(MainAccessible, NamesRolesAndStatesFollowTheDrill)
         {"action button selecting", PageWith({.selecting = 1}), kBitActionButton, Role::kButton,
          "bookmark selection", 0},
         {"the range bar", OpenPage(), kBitRangeThumb, Role::kSlider, "range", 0},
+        {"the position bar selecting", PageWith({.selecting = 1}), kBitPositionThumb, Role::kSlider, "position",
+         kAccDisabled},
     };
     for (const RegionCase& c : cases) {
         SCOPED_TRACE(c.what);
