@@ -5,10 +5,14 @@ reader reads it.
     atspi-tree.py PID tree               every object: ROLE|NAME|STATES, indented by depth
     atspi-tree.py PID press NAME [ACTION]  runs an action (the first offered) of
                                            the first object so named
+    atspi-tree.py PID events SECONDS     the program's focus, selection and name
+                                         events as EVENT|ROLE|NAME, one a line,
+                                         after a line "listening"
 """
 import sys
 
 import pyatspi
+from gi.repository import GLib
 
 SHOWN_STATES = [
     ("checked", pyatspi.STATE_CHECKED),
@@ -62,6 +66,28 @@ def press(app, name, action_name):
     return False
 
 
+LISTENED = (
+    "object:state-changed:focused",
+    "object:state-changed:selected",
+    "object:state-changed:checked",
+    "object:property-change:accessible-name",
+)
+
+
+def listen(pid, seconds):
+    def on_event(event):
+        try:
+            if event.source.get_process_id() == pid:
+                print("%s|%s|%s" % (event.type, event.source.getRoleName(), event.source.name), flush=True)
+        except Exception:  # an object gone before it was read
+            pass
+
+    pyatspi.Registry.registerEventListener(on_event, *LISTENED)
+    GLib.timeout_add(int(seconds * 1000), pyatspi.Registry.stop)
+    print("listening", flush=True)
+    pyatspi.Registry.start()
+
+
 def main():
     pid, command = int(sys.argv[1]), sys.argv[2]
     app = program(pid)
@@ -70,6 +96,9 @@ def main():
         return 1
     if command == "tree":
         print_tree(app)
+        return 0
+    if command == "events":
+        listen(pid, float(sys.argv[3]))
         return 0
     if command == "press":
         return 0 if press(app, sys.argv[3], sys.argv[4] if len(sys.argv) > 4 else None) else 1

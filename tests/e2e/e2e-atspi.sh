@@ -49,3 +49,19 @@ e2e_expect_atspi() {  # [not] REGEX
   fi
   e2e_atspi_has "$1" || { e2e_atspi tree >"$E2E_OUT/atspi-tree.txt"; e2e_fail "the accessibility tree lacks $1 (atspi-tree.txt)"; }
 }
+
+# Writes down the program's focus, selection and name events from now on
+# (atspi-events.txt), as a screen reader hears them.
+e2e_atspi_listen() {
+  /usr/bin/python3 "$E2E_SRC/atspi-tree.py" "$TQ7_PID" events "$E2E_LIMIT" >"$E2E_OUT/atspi-events.txt" \
+    2>>"$E2E_OUT/atspi.log" &
+  E2E_PIDS+=($!)
+  e2e_wait_for 10 grep -q '^listening$' "$E2E_OUT/atspi-events.txt" || e2e_fail "no event listener (atspi.log)"
+}
+
+# An event line matching the extended regular expression came, within
+# five seconds.
+e2e_expect_atspi_event() {  # REGEX
+  e2e_wait_for 5 grep -Eq -- "$1" "$E2E_OUT/atspi-events.txt" ||
+    e2e_fail "no event $1 (atspi-events.txt)"
+}

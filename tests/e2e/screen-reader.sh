@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The main window as a screen reader reads it over AT-SPI: named buttons,
-# rows and marks; NEXT pressed through its accessible action steps the deck;
+# rows and marks; a menu and the file dialog with their texts; NEXT pressed
+# through its accessible action steps the deck;
 # a typed answer checked with Enter reads "right"; the editor's list shows
 # its items.
 source "$(dirname "$0")/e2e.sh"
@@ -17,6 +18,19 @@ for line in 'push button\|previous item\|' 'push button\|LIST mode\|' 'check box
   e2e_expect_atspi "^ +$line"
 done
 
+e2e_atspi_listen
+
+# The toolkit's own windows carry their texts: a button's menu, read as its
+# items take the focus, and the file dialog.
+e2e_atspi press SEARCH ShowMenu || e2e_fail "SEARCH offers no menu"
+e2e_key Down
+e2e_expect_atspi_event '\|menu item\|Search within selected range$'
+e2e_key Escape
+e2e_atspi press OPEN || e2e_fail "OPEN offers no action"
+e2e_expect_atspi '^ +push button\|Cancel\|'
+e2e_key Escape
+e2e_window "deck.tq7 - TQ7"
+
 e2e_atspi press NEXT || e2e_fail "NEXT offers no action"
 e2e_expect_atspi '^ +push button\|No\. 4\|'
 
@@ -26,6 +40,7 @@ e2e_type "語 4" && e2e_key Return
 e2e_type "語 5" && e2e_key Return
 e2e_type "語 6" && e2e_key Return
 e2e_expect_atspi '^ +label\|row 1: right\|'
+e2e_expect_atspi_event '^object:property-change:accessible-name\|label\|row 1: right$'
 e2e_expect_atspi '^ +label\|row 3: right\|'
 
 e2e_atspi press EDIT || e2e_fail "EDIT offers no action"
