@@ -1,7 +1,6 @@
 #include "mainwnd/MainAccessible.h"
 
 #include "mainwnd/HitTest.h"
-#include "mainwnd/HoverTable.h"
 #include "mainwnd/PanelLayout.h"
 #include "mainwnd/SliderMath.h"
 #include "res/Resource.h"
