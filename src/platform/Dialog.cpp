@@ -139,7 +139,6 @@ void InstallMessageFilter()
         return;
     bInstalled = true;
     qApp->installEventFilter(new MessageFilter(qApp));
-    InstallAccessibleFactory();
     // Windows end through their modal loops; a closed last window must not
     // end every loop at once.
     QGuiApplication::setQuitOnLastWindowClosed(false);
@@ -206,6 +205,7 @@ void CDialog::EndDialog(int nResult)
 void CDialog::CreateHost()
 {
     InstallMessageFilter();
+    InstallAccessibleFactory();
     QWidget* pParent = g_pActiveModal ? g_pActiveModal->Widget() : nullptr;
     auto* pHost = new DialogHost(this, pParent);
     pHost->setWindowModality(Qt::ApplicationModal);

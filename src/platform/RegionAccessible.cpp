@@ -67,15 +67,16 @@ QAccessibleInterface* RegionAccessible::parent() const
     if (!r)
         return nullptr;
     DialogAccessible* pDialog = DialogAccessible::Of(m_pHost);
-    return r->nParent == 0 ? pDialog : pDialog->RegionInterface(r->nParent);
+    return r->nParent == 0 || !pDialog ? pDialog : pDialog->RegionInterface(r->nParent);
 }
 
 QAccessibleInterface* RegionAccessible::child(int index) const
 {
     const std::vector<int> ids = ItemIDs();
-    if (index < 0 || index >= static_cast<int>(ids.size()))
+    DialogAccessible* pDialog = DialogAccessible::Of(m_pHost);
+    if (!pDialog || index < 0 || index >= static_cast<int>(ids.size()))
         return nullptr;
-    return DialogAccessible::Of(m_pHost)->RegionInterface(ids[index]);
+    return pDialog->RegionInterface(ids[index]);
 }
 
 int RegionAccessible::childCount() const { return static_cast<int>(ItemIDs().size()); }
@@ -92,9 +93,8 @@ int RegionAccessible::indexOfChild(const QAccessibleInterface* pChild) const
 
 QAccessibleInterface* RegionAccessible::childAt(int x, int y) const
 {
-    if (!m_pHost)
-        return nullptr;
-    return DialogAccessible::Of(m_pHost)->RegionAt(m_pHost->Dialog()->DescribeRegions(), m_nID, {x, y});
+    DialogAccessible* pDialog = m_pHost ? DialogAccessible::Of(m_pHost) : nullptr;
+    return pDialog ? pDialog->RegionAt(m_pHost->Dialog()->DescribeRegions(), m_nID, {x, y}) : nullptr;
 }
 
 QString RegionAccessible::text(QAccessible::Text t) const
