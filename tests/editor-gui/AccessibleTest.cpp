@@ -62,4 +62,32 @@ TEST(EditorAccessible, ButtonsCarryTheirNamesAndStates)
     });
 }
 
+// Every region of the hover table is read out by name, with its state.
+TEST(EditorAccessible, EveryRegionIsNamedWithItsState)
+{
+    EditorDeck deck(DeckBuilder().Headings("English", "日本語").Items(3));
+    EditorWindow dlg(deck);
+    dlg.RunWith([&] {
+        const auto region = [&](int nBit) {
+            const AccessibleRegions regions = dlg.DescribeRegions();
+            const auto it = std::find_if(regions.begin(), regions.end(), [&](const auto& r) { return r.nID == nBit; });
+            return it == regions.end() ? AccessibleRegion{} : *it;
+        };
+        for (const EditRegions::Place& place : EditRegions::kHoverOrder) {
+            SCOPED_TRACE(place.nBit);
+            EXPECT_FALSE(region(place.nBit).strName.empty());
+        }
+        EXPECT_EQ(region(EditRegions::kBitPasteButton).nState, kAccDisabled);  // nothing copied yet
+        EXPECT_EQ(region(EditRegions::kBitBookmarkButton).nState, 0u);
+        ASSERT_TRUE(DoAccessibleAction(dlg, "1: a1 — b1", "Press"));
+        ProcessEvents();
+        dlg.CopyItem();
+        dlg.ToggleBookmark(true);
+        EXPECT_EQ(region(EditRegions::kBitPasteButton).nState, 0u);
+        EXPECT_EQ(region(EditRegions::kBitBookmarkButton).nState, kAccChecked);
+        EXPECT_EQ(region(EditRegions::kBitModeButton).strName, "LIST mode");
+        EXPECT_EQ(region(EditRegions::kBitPageButton0 << 2).nState, kAccChecked);
+    });
+}
+
 }  // namespace

@@ -135,6 +135,8 @@ TEST(Accessible, SearchWindowNamesItsToggles)
     ASSERT_NE(Named(tree, "exact match"), nullptr);
     EXPECT_FALSE(Named(tree, "exact match")->bChecked);  // on when it opened, pressed off
     EXPECT_EQ(Named(tree, "bookmarked items only")->strRole, "check box");
+    EXPECT_EQ(Named(tree, "switch the side searched")->actions,
+              (std::vector<std::string>{"Press", "search support entries"}));
     EXPECT_EQ(std::count_if(tree.begin(), tree.end(),
                             [](const auto& n) { return n.strName == "SEARCH" && n.strRole == "button"; }),
               1);
