@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -23,6 +24,19 @@ bool Offers(const AccessibleNode& node, const std::string& action)
     return std::find(node.actions.begin(), node.actions.end(), action) != node.actions.end();
 }
 
+// Runs `body` in the main window over a deck of nine items, once its first
+// page shows.
+void RunOnDeck(const std::function<void(TestMainDlg&)>& body)
+{
+    TempDir dir;
+    TestMainDlg dlg;
+    dlg.m_doc.m_strPath = WriteDeck(dir, "deck.tq7", 9);
+    RunMainWindow(dlg, [&] {
+        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+        body(dlg);
+    });
+}
+
 struct NodeCase {
     const char* name;
     const char* role;
@@ -33,11 +47,7 @@ struct NodeCase {
 // press on NEXT stepping the deck as a click does.
 TEST(Accessible, MainWindowListsItsRegionsAndNextSteps)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = WriteDeck(dir, "deck.tq7", 9);
-    RunMainWindow(dlg, [&] {
-        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+    RunOnDeck([](TestMainDlg& dlg) {
         const std::vector<AccessibleNode> tree = AccessibleTree(dlg);
         ASSERT_FALSE(tree.empty());
         EXPECT_EQ(tree[0].strRole, "dialog");
@@ -69,11 +79,7 @@ TEST(Accessible, MainWindowListsItsRegionsAndNextSteps)
 // A reader sets the position slider as a drag to that place would.
 TEST(Accessible, ThePositionSliderTakesAValue)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = WriteDeck(dir, "deck.tq7", 9);
-    RunMainWindow(dlg, [&] {
-        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+    RunOnDeck([](TestMainDlg& dlg) {
         ASSERT_TRUE(SetAccessibleValue(dlg, "position", 7));
         EXPECT_TRUE(WaitFor([&] { return dlg.EntryEdit(DrillEngine::kEditA1).GetWindowText() == "a7"; }));
         EXPECT_EQ(Named(AccessibleTree(dlg), "position")->nValue, 7);
@@ -100,11 +106,7 @@ TEST(Accessible, CommandsThatNeedADeckAreDisabledWithoutOne)
 // A typed answer checked with Enter gives the row the mark "right".
 TEST(Accessible, TheRowMarkReadsTheCheckedAnswer)
 {
-    TempDir dir;
-    TestMainDlg dlg;
-    dlg.m_doc.m_strPath = WriteDeck(dir, "deck.tq7", 9);
-    RunMainWindow(dlg, [&] {
-        ASSERT_TRUE(WaitFor([&] { return !dlg.m_timers.empty(); }));
+    RunOnDeck([](TestMainDlg& dlg) {
         dlg.CycleDrillMode();
         EXPECT_EQ(Named(AccessibleTree(dlg), "row 1: not answered")->strRole, "static text");
         CABEdit& answer = dlg.EntryEdit(DrillEngine::kEditB1);
