@@ -57,6 +57,11 @@ void CEditDlg::CreateEdits()
     m_editHeadingA.Create(this, kHeadingEditA, ES_LEFT);
     m_editHeadingB.Create(this, kHeadingEditB, ES_LEFT);
     m_editNumber.MoveWindow(kNumberFieldRect);
+    m_editNumber.SetAccessibleName("item number");
+    m_editEntryA.SetAccessibleName("side A entry");
+    m_editEntryB.SetAccessibleName("side B entry");
+    m_editHeadingA.SetAccessibleName("heading of side A");
+    m_editHeadingB.SetAccessibleName("heading of side B");
     for (CABEdit* pEdit : {&m_editEntryA, &m_editEntryB}) {
         pEdit->LimitText(kEntryLimit);
         pEdit->SetFont(m_font);

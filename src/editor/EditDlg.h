@@ -49,6 +49,9 @@ public:
     void OnEditChange(int nID) override;
     void OnEditSetFocus(int nID) override;
     bool PreTranslateMessage(MSG* pMsg) override;
+    // Screen readers (EditDlgAccessible.cpp).
+    AccessibleRegions DescribeRegions() const override;
+    void OnAccessibleAction(int nID, bool bSecond) override;
 
     // Painting; bFromPaint: called for the window's paint message.
     void Paint(bool bFromPaint);
@@ -98,6 +101,7 @@ private:
     static const RegionAction kRightActions[];
     template <std::size_t N>
     static const RegionAction* FindAction(const RegionAction (&actions)[N], int nBit);
+    void RunRegionAction(int nBit, bool bRight);
     struct KeyRow {
         unsigned vk;
         KeyMod mod;
@@ -139,7 +143,9 @@ private:
     void RefreshNumberField();
     void LayoutEntryEdit(CEdit& edit, int x0, bool bSingle, bool bOtherSingle);
 
-    // Hover.
+    // Screen readers.
+    void DescribeList(AccessibleRegions& regions) const;
+    std::string ListRowName(int nItem) const;
 
     // Mouse.
     void OnPress(CPoint pt);

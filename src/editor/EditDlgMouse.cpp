@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kInputting = "Inputting... \u3000\u3000\u3000\u3000\u3000\u3000";
-constexpr int kRowHeight = 18;
 
 using D = CEditDlg;
 
@@ -70,6 +69,13 @@ const CEditDlg::RegionAction* CEditDlg::FindAction(const RegionAction (&actions)
 {
     const auto it = std::find_if(actions, actions + N, [nBit](const RegionAction& a) { return a.nBit == nBit; });
     return it == actions + N ? nullptr : it;
+}
+
+// A region's action without the mouse, as a screen reader asks for it.
+void CEditDlg::RunRegionAction(int nBit, bool bRight)
+{
+    if (const RegionAction* pAction = bRight ? FindAction(kRightActions, nBit) : FindAction(kLeftActions, nBit))
+        pAction->pRun(*this);
 }
 
 void CEditDlg::OnLButtonDown(unsigned, CPoint point)

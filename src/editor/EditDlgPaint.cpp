@@ -13,7 +13,6 @@ namespace {
 
 constexpr COLORREF kFrameColour = RGB(70, 70, 70);
 constexpr CRect kDragBand{0, 62, 751, 279};  // the list and the scroll bar
-constexpr int kRowHeight = 18;
 constexpr int kNumberRight = 57;
 constexpr int kTextLeftA = 78;
 constexpr int kTextLeftB = 414;
@@ -78,6 +77,7 @@ void CEditDlg::Paint(bool bFromPaint)
     if (!m_bModal)
         m_nHoverDrawn = 0;
     UpdateHover(CursorInCanvas(), m_bModal != 0);
+    NotifyAccessibleChanges();
 }
 
 // While the thumb is dragged only the list and the scroll bar are composed.

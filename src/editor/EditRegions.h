@@ -47,6 +47,8 @@ struct EditRegions {
     static constexpr int kBitSaveButton = EditRegionBit(30);
     static constexpr int kBitExitButton = EditRegionBit(31);
 
+    static constexpr int kRowHeight = 18;  // of a list row
+
     CRect m_rcCanvas{0, 0, 751, 332};
     CRect m_rcNumberHeader{0, 21, 64, 62};
     CRect m_rcEntryHeaderA{64, 21, 400, 62};

@@ -73,6 +73,7 @@ void CTQ7Dlg::CreateEdits()
         }
     }
     m_editPosition.MoveWindow(kPositionFieldRect);
+    m_editPosition.SetAccessibleName("position field");
 }
 
 bool CTQ7Dlg::OnInitDialog()

@@ -77,6 +77,11 @@ public:
     void OnNcLButtonDown(unsigned nHitTest, CPoint ptScreen) override;
     void OnNcRButtonDown(unsigned nHitTest, CPoint ptScreen) override;
     bool PreTranslateMessage(MSG* pMsg) override;
+    // Screen readers (TQ7DlgAccessible.cpp; the regions as MainAccessible
+    // describes them).
+    AccessibleRegions DescribeRegions() const override;
+    void OnAccessibleAction(int nID, bool bSecond) override;
+    void OnAccessibleValue(int nID, int nValue) override;
     // Builds and tracks a popup menu; bAtMark: a shortcut opened a side
     // menu, which then stands at its mark instead of the pointer.
     void ShowMenu(MainMenu menu, bool bAtMark = false);
@@ -169,6 +174,7 @@ private:
     // Entry boxes and the position field.
     void KeepHundredLines(int id);
     void PlaceEntryBox(int id, const BoxPlace& place);
+    void NameEntryBoxes(const DrillView& v);
 
     std::array<CABEdit, 3> m_editA;  // 1015, 1010, 1011
     std::array<CABEdit, 3> m_editB;  // 1004, 1012, 1013

@@ -76,11 +76,13 @@ void CTQ7Dlg::PaintMain(int bRepaintOnly)
     ShowPanel(dcPanel);
     UpdatePositionText(bRepaintOnly);
     LayoutEntryBoxes(kAllEntryBoxes);
+    NameEntryBoxes(v);
     m_editPosition.Invalidate();
     if (!m_bBusy)
         m_nHoverDrawn = 0;
     const CPoint pt = GetCursorPos();
     UpdateHover(pt.x - kPanelOrigin.x, pt.y - kPanelOrigin.y, m_bBusy != 0);
+    NotifyAccessibleChanges();
 }
 
 void CTQ7Dlg::ShowBackground()

@@ -1,5 +1,6 @@
 #include "platform/Dialog.h"
 #include "platform/DC.h"
+#include "platform/DialogAccessible.h"
 #include "platform/DialogHost.h"
 #include "platform/Edit.h"
 #include "platform/Surface.h"
@@ -204,6 +205,7 @@ void CDialog::EndDialog(int nResult)
 void CDialog::CreateHost()
 {
     InstallMessageFilter();
+    InstallAccessibleFactory();
     QWidget* pParent = g_pActiveModal ? g_pActiveModal->Widget() : nullptr;
     auto* pHost = new DialogHost(this, pParent);
     pHost->setWindowModality(Qt::ApplicationModal);
@@ -527,6 +529,20 @@ void CDialog::OnSysCommand(unsigned) {}
 void CDialog::OnCommand(unsigned) {}
 void CDialog::OnEditChange(int) {}
 void CDialog::OnEditSetFocus(int) {}
+
+AccessibleRegions CDialog::DescribeRegions() const { return {}; }
+
+void CDialog::OnAccessibleAction(int, bool) {}
+
+void CDialog::OnAccessibleValue(int, int) {}
+
+void CDialog::NotifyAccessibleChanges()
+{
+    if (!QAccessible::isActive() || !Widget())
+        return;
+    if (DialogAccessible* pAccessible = DialogAccessible::Of(static_cast<DialogHost*>(Widget())))
+        pAccessible->NotifyChanges();
+}
 
 bool CDialog::PreTranslateMessage(MSG*)
 {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Accessible.h"
 #include "platform/Keys.h"
 #include "platform/Menu.h"
 #include "platform/Types.h"
@@ -112,6 +113,15 @@ public:
     // Edit notifications: text changed by the user; focus gained.
     virtual void OnEditChange(int nID);
     virtual void OnEditSetFocus(int nID);
+    // Screen readers: the drawn regions as they stand (none by default) and
+    // a reader's action on one (bSecond: what the right button does there).
+    virtual AccessibleRegions DescribeRegions() const;
+    virtual void OnAccessibleAction(int nID, bool bSecond);
+    // A reader sets a slider, within the range the window declared.
+    virtual void OnAccessibleValue(int nID, int nValue);
+    // After a repaint: a listening reader hears which regions changed (a
+    // mark, a page, a value). Nothing is built while none listens.
+    void NotifyAccessibleChanges();
     // Sees key presses addressed to this window or its controls before they
     // do; true swallows the key.
     virtual bool PreTranslateMessage(MSG* pMsg);

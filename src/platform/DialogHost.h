@@ -11,6 +11,7 @@ class DialogHost : public QWidget {
 public:
     DialogHost(CDialog* pDialog, QWidget* pParent);
 
+    CDialog* Dialog() const { return m_pDialog; }
     // The next paint asks the dialog to paint first.
     void RequestDialogPaint() { m_bDialogPaint = true; }
 

@@ -120,6 +120,7 @@ bool CEdit::Create(CDialog* pParent, int nID, unsigned nStyle)
     delete m_pImpl;
     m_pImpl = new EditImpl;
     m_pParent = pParent;
+    m_strAccessibleName.clear();
     m_nStyle = nStyle;
     QWidget* pWidget = nullptr;
     if (nStyle & ES_MULTILINE)
@@ -216,6 +217,15 @@ void CEdit::LimitTextBytes(int nBytes)
 {
     LimitText(nBytes);
     m_bLimitBytes = true;
+}
+
+// Set only when it changes: a new name is an event for a listening reader.
+void CEdit::SetAccessibleName(const std::string& name)
+{
+    if (!IsWindow() || name == m_strAccessibleName)
+        return;
+    m_strAccessibleName = name;
+    Widget()->setAccessibleName(QString::fromStdString(name));
 }
 
 void CEdit::SetFont(const CFont& font)

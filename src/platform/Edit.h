@@ -49,6 +49,8 @@ public:
     int GetLimitText() const { return m_nLimit; }
     bool LimitsBytes() const { return m_bLimitBytes; }
     void SetFont(const CFont& font);
+    // What a screen reader calls the control ("row 2, German, answer").
+    void SetAccessibleName(const std::string& name);
 
     // Lines as shown, wrapped lines included.
     int GetLineCount() const;
@@ -88,6 +90,7 @@ private:
     int m_nLimit = 30000;
     bool m_bLimitBytes = false;
     bool m_bCaret = true;
+    std::string m_strAccessibleName;
 };
 
 // How many lines one wheel notch scrolls in the controls' own processing.

@@ -55,6 +55,31 @@ void RunLater(int ms, std::function<void()> action);
 // false when the file cannot be written.
 bool SaveWindowImage(CWnd& window, const std::string& path);
 
+// What a screen reader finds under a window, depth first: each object's
+// role ("button", "check box", "slider", "static text", "list", "list item",
+// "text" for an edit, "dialog", "other"), name, state, actions and value.
+struct AccessibleNode {
+    int nDepth = 0;
+    std::string strRole;
+    std::string strName;
+    bool bChecked = false;
+    bool bPressed = false;
+    bool bDisabled = false;
+    bool bSelected = false;
+    bool bInvisible = false;
+    std::vector<std::string> actions;
+    int nValue = 0;
+    int nMin = 0;
+    int nMax = 0;
+};
+std::vector<AccessibleNode> AccessibleTree(CWnd& window);
+// A reader's action ("Press", "ShowMenu" or another name offered) on the
+// first object named `name`; false when none offers it. The action runs
+// from the event loop.
+bool DoAccessibleAction(CWnd& window, const std::string& name, const std::string& action);
+// A reader sets the slider named `name`; false when there is none.
+bool SetAccessibleValue(CWnd& window, const std::string& name, int nValue);
+
 // Processes events for `ms` milliseconds.
 void ProcessEvents(int ms = 0);
 

@@ -67,7 +67,8 @@ bool ShiftMatches(ShiftRule rule)
 
 // A clickable part of the panel: its rectangle, its bit, its images (0 =
 // nothing to draw) and where they go, whether it keeps its hover image while
-// the left button is held on it, and what a click on it does.
+// the left button is held on it, what a click on it does, and how a screen
+// reader calls it (a toggle: the member that holds it).
 struct CSearchDlg::Region {
     CRect CSearchDlg::*pRect;
     int nBit;
@@ -75,17 +76,19 @@ struct CSearchDlg::Region {
     CPoint ptImageOffset;
     PressLight light;
     void (CSearchDlg::*pClick)();
+    const char* pszName;
+    int CSearchDlg::*pChecked;
 };
 
 const CSearchDlg::Region CSearchDlg::kRegions[kRegionCount] = {
     {&CSearchDlg::m_rcSideMark, kSideMark, &CSearchDlg::SideMarkImage, {0, 0}, PressLight::kPointerOnly,
-     &CSearchDlg::SwitchSide},
+     &CSearchDlg::SwitchSide, "switch the side searched", nullptr},
     {&CSearchDlg::m_rcExactBox, kExactBox, &CSearchDlg::ExactBoxImage, {0, 0}, PressLight::kLeft,
-     &CSearchDlg::ToggleExact},
+     &CSearchDlg::ToggleExact, "exact match", &CSearchDlg::m_bExact},
     {&CSearchDlg::m_rcBookmarkBox, kBookmarkBox, &CSearchDlg::BookmarkDotImage, {6, 6}, PressLight::kLeft,
-     &CSearchDlg::ToggleBookmarks},
+     &CSearchDlg::ToggleBookmarks, "bookmarked items only", &CSearchDlg::m_bBookmarks},
     {&CSearchDlg::m_rcSearchButton, kSearchButton, &CSearchDlg::SearchButtonImage, {0, 0}, PressLight::kLeft,
-     &CSearchDlg::OnOK},
+     &CSearchDlg::OnOK, "SEARCH", nullptr},
 };
 
 CSearchDlg::CSearchDlg() : CDialog(IDD_SEARCH) {}
@@ -146,6 +149,7 @@ bool CSearchDlg::OnInitDialog()
     m_editSearch.Create(this, IDC_SEARCH_TEXT, ES_LEFT);
     m_editSearch.LimitText(kSearchLimit);
     m_editSearch.MoveWindow(kSearchField);
+    m_editSearch.SetAccessibleName("search text");
     m_editSearch.SetWindowText(m_strSearch);
     m_editSearch.SetFocus();
     m_editSearch.SetSel(0, -1);
@@ -206,6 +210,53 @@ void CSearchDlg::PaintPanel()
     CClientDC dc(this);
     const CPoint origin = PanelOrigin();
     dc.BitBlt(origin.x, origin.y, m_rcPanel.Width(), m_rcPanel.Height(), &dcPanel, 0, 0, SRCCOPY);
+    NotifyAccessibleChanges();
+}
+
+// Screen readers: the four regions, then the heading of the side searched.
+AccessibleRegions CSearchDlg::DescribeRegions() const
+{
+    AccessibleRegions regions;
+    const CPoint origin = PanelOrigin();
+    for (const Region& region : kRegions) {
+        AccessibleRegion r;
+        r.nID = region.nBit;
+        r.role = region.pChecked ? AccessibleRole::kCheckBox : AccessibleRole::kButton;
+        r.strName = region.pszName;
+        r.rc = this->*region.pRect;
+        r.rc.OffsetRect(origin.x, origin.y);
+        r.nState = (region.nBit == m_nPressed ? kAccPressed : 0u) |
+                   (region.pChecked && this->*region.pChecked ? kAccChecked : 0u);
+        regions.push_back(std::move(r));
+    }
+    regions.front().strSecondAction = m_bSupport ? "search main entries" : "search support entries";
+    regions.push_back(DescribeHeading());
+    return regions;
+}
+
+AccessibleRegion CSearchDlg::DescribeHeading() const
+{
+    AccessibleRegion r;
+    r.nID = kSearchButton << 1;
+    r.role = AccessibleRole::kStaticText;
+    const std::string heading = m_pDoc ? SearchedHeading() : "";
+    r.strName = "searching " + (heading.empty() ? std::string(m_nSide == 2 ? "side B" : "side A") : heading) +
+                (m_bSupport ? ", support entries" : "");
+    const CPoint origin = PanelOrigin();
+    r.rc = {origin.x + kHeadingOrigin.x, origin.y + kHeadingOrigin.y, origin.x + m_rcExactBox.left - 2,
+            origin.y + m_rcBookmarkBox.top - 2};
+    return r;
+}
+
+void CSearchDlg::OnAccessibleAction(int nID, bool bSecond)
+{
+    if (bSecond && nID == kSideMark) {
+        ToggleSupport();
+        return;
+    }
+    for (const Region& region : kRegions)
+        if (region.nBit == nID && !bSecond)
+            (this->*region.pClick)();
 }
 
 // The heading of the searched side, in the search field's font. A long
@@ -214,7 +265,7 @@ void CSearchDlg::DrawHeading(CDC& dcPanel) const
 {
     if (!m_pDoc)
         return;
-    const std::string& heading = m_nSide == 2 ? m_pDoc->m_strHeadingB : m_pDoc->m_strHeadingA;
+    const std::string& heading = SearchedHeading();
     const CRect rcStrip{kHeadingOrigin.x, kHeadingOrigin.y, m_rcExactBox.left - 2, m_rcBookmarkBox.top - 2};
     CDC dcStrip;
     dcStrip.CreateCompatibleDC(rcStrip.Width(), rcStrip.Height());
@@ -224,6 +275,11 @@ void CSearchDlg::DrawHeading(CDC& dcPanel) const
     dcStrip.SetBkMode(TRANSPARENT);
     dcStrip.TextOut(0, 0, heading);
     dcPanel.BitBlt(rcStrip.left, rcStrip.top, rcStrip.Width(), rcStrip.Height(), &dcStrip, 0, 0, SRCCOPY);
+}
+
+const std::string& CSearchDlg::SearchedHeading() const
+{
+    return m_nSide == 2 ? m_pDoc->m_strHeadingB : m_pDoc->m_strHeadingA;
 }
 
 void CSearchDlg::DrawRegion(CDC& dc, const Region& region, bool bHover) const

@@ -45,6 +45,8 @@ public:
     void OnRButtonDblClk(unsigned nFlags, CPoint point) override;
     void OnMouseMove(unsigned nFlags, CPoint point) override;
     bool PreTranslateMessage(MSG* pMsg) override;
+    AccessibleRegions DescribeRegions() const override;
+    void OnAccessibleAction(int nID, bool bSecond) override;
 
     // The user's toggles, each repainting the panel.
     void SwitchSide();
@@ -78,6 +80,8 @@ private:
 
     void PaintPanel();
     void DrawHeading(CDC& dcPanel) const;
+    AccessibleRegion DescribeHeading() const;
+    const std::string& SearchedHeading() const;
     void DrawRegion(CDC& dc, const Region& region, bool bHover) const;
     int SideMarkImage(bool bHover) const;
     int ExactBoxImage(bool bHover) const;

@@ -15,12 +15,7 @@ e2e_ime_missing() {
 # Starts the bus, ibus with Anthy as its engine and the panel, and makes
 # the program, once started, type through them.
 e2e_start_ime() {
-  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_OUT/session-bus" \
-    >>"$E2E_OUT/ime.log" 2>&1 &
-  E2E_PIDS+=($!)
-  e2e_wait_for 5 test -s "$E2E_OUT/session-bus" || e2e_fail "no session bus (ime.log)"
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_OUT/session-bus")
-  export DBUS_SESSION_BUS_ADDRESS
+  e2e_start_session_bus ime.log
   local xim=()
   [[ $E2E_PLATFORM == wayland ]] || xim=(--xim)
   PATH=/usr/bin:/bin:$PATH ibus-daemon "${xim[@]}" --panel=disable --cache=refresh >>"$E2E_OUT/ime.log" 2>&1 &

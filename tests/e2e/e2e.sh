@@ -42,6 +42,7 @@ case $E2E_PLATFORM in
   *) echo "E2E_PLATFORM must be x11 or wayland, not $E2E_PLATFORM" >&2 && exit 2 ;;
 esac
 source "$E2E_SRC/e2e-ime.sh"
+source "$E2E_SRC/e2e-atspi.sh"
 
 e2e_log() { printf '[%s] %s\n' "$E2E_NAME" "$*" >&2; }
 
@@ -52,12 +53,13 @@ e2e_fail() {
 }
 
 # Tools missing on a developer's machine skip the scenario; in CI they fail
-# it. With "ime", those of the input method count too.
-e2e_require_tools() {  # [ime]
+# it. With "ime", those of the input method count too; with "atspi", those
+# of the accessibility bus.
+e2e_require_tools() {  # [ime|atspi]
   local missing=() line
   while IFS= read -r line; do
     missing+=("$line")
-  done < <(e2e_platform_missing; [[ ${1:-} != ime ]] || e2e_ime_missing)
+  done < <(e2e_platform_missing; [[ ${1:-} != ime ]] || e2e_ime_missing; [[ ${1:-} != atspi ]] || e2e_atspi_missing)
   [[ -x $TQ7 && -x $TQ7DECK && -x $SCREEN_TOOL ]] || missing+=("the built tq7, tq7deck and tq7_e2e_screen")
   [[ ${#missing[@]} -eq 0 ]] && return
   if [[ -n ${CI:-} ]]; then
@@ -137,10 +139,21 @@ e2e_start_watchdog() {
   E2E_PIDS+=($!)
 }
 
+# A session bus of the scenario's own, for the program and the services it
+# talks to; the bus's output goes to LOG in the scenario's folder.
+e2e_start_session_bus() {  # LOG
+  dbus-daemon --session --nofork --nopidfile --print-address=3 3>"$E2E_OUT/session-bus" \
+    >>"$E2E_OUT/$1" 2>&1 &
+  E2E_PIDS+=($!)
+  e2e_wait_for 5 test -s "$E2E_OUT/session-bus" || e2e_fail "no session bus ($1)"
+  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$E2E_OUT/session-bus")
+  export DBUS_SESSION_BUS_ADDRESS
+}
+
 # Starts the scenario: its folder, a private runtime folder and home, the
 # display, and a watchdog that ends a scenario that hangs; with "ime", the
-# input method too.
-e2e_begin() {  # [ime]
+# input method too, with "atspi" the accessibility bus.
+e2e_begin() {  # [ime|atspi]
   [[ -z ${E2E_PENDING:-} ]] || e2e_pending "$E2E_PENDING"
   e2e_require_tools "${1:-}"
   rm -rf "$E2E_OUT"
@@ -158,6 +171,7 @@ e2e_begin() {  # [ime]
   e2e_start_display
   e2e_start_watchdog
   [[ ${1:-} != ime ]] || e2e_start_ime
+  [[ ${1:-} != atspi ]] || e2e_start_atspi
   cd "$E2E_OUT" || exit 1
 }
 
