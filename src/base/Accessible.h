@@ -39,3 +39,10 @@ using AccessibleRegions = std::vector<AccessibleRegion>;
 
 // The second action that opens the region's popup menu.
 inline constexpr const char* kShowMenuAction = "show menu";
+
+// The drill mode button's name in both windows (drill modes 1 to 3).
+inline std::string DrillModeName(int nDrillMode)
+{
+    static constexpr const char* kModes[] = {"LIST mode", "TEST mode", "LEARNING mode"};
+    return nDrillMode >= 1 && nDrillMode <= 3 ? kModes[nDrillMode - 1] : "drill mode";
+}

@@ -43,13 +43,6 @@ bool PageSize(const D& d)
     return d.m_pDoc->m_set.m_nPageSize == kSize;
 }
 
-std::string ModeName(const D& d)
-{
-    static constexpr const char* kModes[] = {"LIST mode", "TEST mode", "LEARNING mode"};
-    const int mode = d.m_pDoc->m_set.m_nDrillMode;
-    return mode >= 1 && mode <= 3 ? kModes[mode - 1] : "drill mode";
-}
-
 const RegionWords kWords[] = {
     {R::kBitScrollUp, Role::kButton, "scroll up", nullptr, nullptr, nullptr},
     {R::kBitScrollDown, Role::kButton, "scroll down", nullptr, nullptr, nullptr},
@@ -68,7 +61,8 @@ const RegionWords kWords[] = {
     {R::kBitDeleteButton, Role::kButton, "DELETE", nullptr, nullptr, nullptr},
     {R::kBitUndoButton, Role::kButton, "UNDO", nullptr, nullptr, [](const D& d) { return !d.m_bCanUndo; }},
     {R::kBitRedoButton, Role::kButton, "REDO", nullptr, nullptr, [](const D& d) { return !d.m_bCanRedo; }},
-    {R::kBitModeButton, Role::kButton, nullptr, ModeName, nullptr, nullptr},
+    {R::kBitModeButton, Role::kButton, nullptr, [](const D& d) { return DrillModeName(d.m_pDoc->m_set.m_nDrillMode); },
+     nullptr, nullptr},
     {R::kBitShuffleButton, Role::kCheckBox, "shuffle", nullptr, Setting<&DrillSettings::m_bRandom>, nullptr},
     {R::kBitReverseButton, Role::kCheckBox, "reverse", nullptr, Setting<&DrillSettings::m_bReverse>, nullptr},
     {R::kBitPageButton0, Role::kCheckBox, "page of 1 item", nullptr, PageSize<1>, nullptr},

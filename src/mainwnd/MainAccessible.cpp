@@ -40,13 +40,6 @@ std::string SideName(const MainTexts& t, int side)
     return heading.empty() ? (side == 1 ? "side A" : "side B") : std::string(heading);
 }
 
-std::string ModeName(const DrillView& v)
-{
-    static constexpr const char* kModes[] = {"LIST mode", "TEST mode", "LEARNING mode"};
-    const int mode = v.Mode();
-    return mode >= 1 && mode <= 3 ? kModes[mode - 1] : "drill mode";
-}
-
 std::string ActionName(const DrillView& v)
 {
     static constexpr std::pair<int, const char*> kFaces[] = {
@@ -86,8 +79,8 @@ const RegionWords kWords[] = {
     {kBitRangePrevButton, Role::kButton, "selection back", nullptr, nullptr, kShowMenuAction},
     {kBitRangeThumb, Role::kSlider, "range", nullptr, nullptr, kShowMenuAction},
     {kBitPositionThumb, Role::kSlider, "position", nullptr, nullptr, nullptr},
-    {kBitModeButton, Role::kButton, nullptr, [](const DrillView& v, const MainTexts&) { return ModeName(v); },
-     nullptr, "selection mode"},
+    {kBitModeButton, Role::kButton, nullptr,
+     [](const DrillView& v, const MainTexts&) { return DrillModeName(v.Mode()); }, nullptr, "selection mode"},
     {kBitShuffleButton, Role::kCheckBox, "shuffle", nullptr, Shuffled, nullptr},
     {kBitActionButton, Role::kButton, nullptr, [](const DrillView& v, const MainTexts&) { return ActionName(v); },
      nullptr, kShowMenuAction},
