@@ -61,10 +61,10 @@ int WaitFor(pid_t pid)
     return status;
 }
 
-// A relative input that begins with a dash must not read as an option.
+// A name that begins with a dash must not read as an option.
 std::string Operand(const std::string& path)
 {
-    return std::filesystem::path(path).is_absolute() ? path : "./" + path;
+    return path.starts_with('-') ? "./" + path : path;
 }
 
 }  // namespace
