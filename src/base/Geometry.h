@@ -24,6 +24,7 @@ struct CRect {
 
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
+    CPoint CenterPoint() const { return {(left + right) / 2, (top + bottom) / 2}; }
     bool IsRectEmpty() const { return right <= left || bottom <= top; }
     bool PtInRect(CPoint pt) const { return pt.x >= left && pt.x < right && pt.y >= top && pt.y < bottom; }
     void SetRectEmpty() { left = top = right = bottom = 0; }

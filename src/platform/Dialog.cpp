@@ -534,6 +534,16 @@ AccessibleRegions CDialog::DescribeRegions() const { return {}; }
 
 void CDialog::OnAccessibleAction(int, bool) {}
 
+void CDialog::RunAccessibleAction(int nID, bool bSecond)
+{
+    const CPoint ptPointer = m_ptCursor;
+    for (const AccessibleRegion& r : bSecond ? DescribeRegions() : AccessibleRegions{})
+        if (r.nID == nID)
+            m_ptCursor = r.rc.CenterPoint();
+    OnAccessibleAction(nID, bSecond);
+    m_ptCursor = ptPointer;
+}
+
 void CDialog::OnAccessibleValue(int, int) {}
 
 void CDialog::NotifyAccessibleChanges()

@@ -119,6 +119,9 @@ public:
     virtual void OnAccessibleAction(int nID, bool bSecond);
     // A reader sets a slider, within the range the window declared.
     virtual void OnAccessibleValue(int nID, int nValue);
+    // Runs a reader's action; a menu the second one opens comes up at the
+    // region's middle, as after a right click there, not where the mouse is.
+    void RunAccessibleAction(int nID, bool bSecond);
     // After a repaint: a listening reader hears which regions changed (a
     // mark, a page, a value). Nothing is built while none listens.
     void NotifyAccessibleChanges();

@@ -173,7 +173,7 @@ void RegionAccessible::doAction(const QString& name)
     QMetaObject::invokeMethod(
         m_pHost.data(), [pHost = m_pHost, nID = m_nID, bSecond] {
             if (pHost)
-                pHost->Dialog()->OnAccessibleAction(nID, bSecond);
+                pHost->Dialog()->RunAccessibleAction(nID, bSecond);
         },
         Qt::QueuedConnection);
 }

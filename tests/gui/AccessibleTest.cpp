@@ -76,6 +76,26 @@ TEST(Accessible, MainWindowListsItsRegionsAndNextSteps)
     });
 }
 
+// A menu shown through a reader comes up over its region, wherever the
+// mouse was left.
+TEST(Accessible, AReadersMenuComesUpAtItsRegion)
+{
+    RunOnDeck([](TestMainDlg& dlg) {
+        std::vector<CPoint> asked;
+        ScopedMenuHook menus([&](const CMenu&, int x, int y) -> unsigned {
+            asked.push_back({x, y});
+            return 0;
+        });
+        SendMouse(dlg, Mouse::Move, {5, 5});
+        ASSERT_TRUE(DoAccessibleAction(dlg, "SEARCH", "ShowMenu"));
+        ASSERT_TRUE(WaitFor([&] { return !asked.empty(); }));
+        CRect button = dlg.m_rcSearchButton;
+        button.OffsetRect(CTQ7Dlg::kPanelOrigin.x, CTQ7Dlg::kPanelOrigin.y);
+        EXPECT_EQ(asked[0], dlg.ClientToScreen(button.CenterPoint()));
+        EXPECT_EQ(dlg.GetCursorPos(), CPoint(5, 5));
+    });
+}
+
 // A reader sets the position slider as a drag to that place would.
 TEST(Accessible, ThePositionSliderTakesAValue)
 {
