@@ -52,6 +52,7 @@ public:
     // Screen readers (EditDlgAccessible.cpp).
     AccessibleRegions DescribeRegions() const override;
     void OnAccessibleAction(int nID, bool bSecond) override;
+    void OnAccessibleValue(int nID, int nValue) override;
 
     // Painting; bFromPaint: called for the window's paint message.
     void Paint(bool bFromPaint);

@@ -143,7 +143,7 @@ AccessibleRegions CEditDlg::DescribeRegions() const
         if (w.nBit == kBitScrollThumb) {
             r.nValue = m_nTop;
             r.nMin = 1;
-            r.nMax = std::max(1, m_pDoc->m_nEditCount - (kListRows - 1));
+            r.nMax = MaxTop();
         }
         regions.push_back(std::move(r));
     }
@@ -204,4 +204,13 @@ void CEditDlg::OnAccessibleAction(int nID, bool bSecond)
         return;
     }
     RunRegionAction(nID, bSecond);
+}
+
+// A reader sets the list position as the scroll buttons move it.
+void CEditDlg::OnAccessibleValue(int nID, int nValue)
+{
+    if (m_bModal || IsEnding() || nID != kBitScrollThumb)
+        return;
+    m_nTop = std::clamp(nValue, 1, MaxTop());
+    RepaintState();
 }

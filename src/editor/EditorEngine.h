@@ -89,8 +89,10 @@ public:
     // The items are as last saved: no record to take back since then.
     bool AtSavedState() const { return m_nHistPos == 0 && m_nHistWraps == 0; }
 
-    // List position and scroll bar (canvas point x, y).
+    // List position and scroll bar (canvas point x, y). MaxTop: the last
+    // item the list can start at.
     void SetCurrent(int n, bool centre);
+    int MaxTop() const;
     void UpdateScrollThumb(int flags, int x, int y);
 
     // Input the window passes on. EnterKey returns false when the key
@@ -235,7 +237,6 @@ private:
     void MarkModified();
 
     // The scroll bar.
-    int MaxTop() const;
     void PressInTrack(int x, int y);
     void FollowThumb(int y);
     void PlaceThumb(int y);

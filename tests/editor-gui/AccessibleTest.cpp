@@ -44,6 +44,22 @@ TEST(EditorAccessible, TheListExposesItsRowsAndTheCurrentItem)
     });
 }
 
+// A reader moves the list as the scroll buttons do, within its range.
+TEST(EditorAccessible, TheListPositionTakesAValue)
+{
+    EditorDeck deck(DeckBuilder().Headings("English", "日本語").Items(40));
+    EditorWindow dlg(deck);
+    dlg.RunWith([&] {
+        ASSERT_TRUE(SetAccessibleValue(dlg, "list position", 12));
+        ProcessEvents();
+        EXPECT_EQ(dlg.m_nTop, 12);
+        EXPECT_EQ(Items(dlg)[0].strName.substr(0, 4), "12: ");
+        ASSERT_TRUE(SetAccessibleValue(dlg, "list position", 400));
+        ProcessEvents();
+        EXPECT_EQ(dlg.m_nTop, dlg.MaxTop());
+    });
+}
+
 TEST(EditorAccessible, ButtonsCarryTheirNamesAndStates)
 {
     EditorDeck deck(DeckBuilder().Headings("English", "日本語").Items(3));
