@@ -47,6 +47,30 @@ mode_t NewFileMode(const std::string& path)
     return 0666 & ~mask;
 }
 
+// The file a chain of links ends at (it may not exist yet): a save replaces
+// that file, so the links keep pointing at the deck.
+std::string LinkTarget(std::string path)
+{
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st {};
+        if (lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            break;
+        std::string target(static_cast<std::size_t>(st.st_size) + 1, '\0');
+        const ssize_t n = readlink(path.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<std::size_t>(n) >= target.size())
+            break;
+        target.resize(static_cast<std::size_t>(n));
+        path = target.front() == '/' ? target : Directory(path) + "/" + target;
+    }
+    return path;
+}
+
+bool IsOtherThanFile(const std::string& path)
+{
+    struct stat st {};
+    return stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 void SyncDirectory(const std::string& dir)
 {
     const int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
@@ -148,14 +172,18 @@ bool AtomicFile::Fail()
 
 bool AtomicFile::Open(const std::string& path)
 {
-    m_path = path;
-    const std::size_t slash = path.find_last_of('/');
-    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    m_tempPath = Directory(path) + "/." + name + ".XXXXXX";
+    m_path = LinkTarget(path);
+    if (IsOtherThanFile(m_path)) {
+        m_error = "it is not a regular file";
+        return false;
+    }
+    const std::size_t slash = m_path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? m_path : m_path.substr(slash + 1);
+    m_tempPath = Directory(m_path) + "/." + name + ".XXXXXX";
     m_fd = mkstemp(m_tempPath.data());
     if (m_fd < 0)
         return Fail();
-    return fchmod(m_fd, NewFileMode(path)) == 0 || Fail();
+    return fchmod(m_fd, NewFileMode(m_path)) == 0 || Fail();
 }
 
 bool AtomicFile::Write(const char* data, std::size_t size)

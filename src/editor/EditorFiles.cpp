@@ -1,5 +1,7 @@
 #include "EditorEngine.h"
 
+#include <filesystem>
+
 void EditorEngine::StartEditing()
 {
     const Action action(*this);
@@ -143,6 +145,21 @@ int EditorEngine::SaveFile(int askName)
     return SaveTo(askName) == Saved::Done;
 }
 
+namespace {
+
+// The name the save dialog proposes: the deck's title in the deck's own
+// folder, so that the dialog does not start wherever the program was started.
+std::string ProposedSaveName(const DrillDocument& doc)
+{
+    if (doc.m_strPath.empty())
+        return doc.m_strEditTitle;
+    std::error_code error;
+    const std::filesystem::path deck = std::filesystem::absolute(doc.m_strPath, error);
+    return (error ? std::filesystem::path(doc.m_strPath) : deck).parent_path().append(doc.m_strEditTitle).string();
+}
+
+} // namespace
+
 // The full save. A failed one is said and changes nothing: the items, the
 // history and the path stay, so nothing typed is lost.
 EditorEngine::Saved EditorEngine::SaveTo(int askName)
@@ -151,7 +168,7 @@ EditorEngine::Saved EditorEngine::SaveTo(int askName)
     const std::string oldPath = doc.m_strPath;
     if (askName) {
         m_bModal = 1;
-        const std::optional<std::string> path = RunSaveDialog(doc.m_strEditTitle);
+        const std::optional<std::string> path = RunSaveDialog(ProposedSaveName(doc));
         m_bModal = 0;
         if (!path)
             return Saved::Cancelled;

@@ -163,6 +163,48 @@ TEST(DeckWrite, AFullSaveWhereNoFileCanBeMadeSaysWhy)
     EXPECT_EQ(doc->m_nInsCount, 3);
 }
 
+// A deck kept elsewhere and linked into a folder: saving through the link
+// writes the linked deck and leaves the link as it was.
+TEST(DeckWrite, AFullSaveThroughALinkWritesTheLinkedDeck)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("store"));
+    const std::string real = DeckBuilder().Items(2).WriteTo(dir.Path("store/real.tq7"));
+    std::filesystem::create_symlink("store/real.tq7", dir.Path("inner.tq7"));
+    std::filesystem::create_symlink("inner.tq7", dir.Path("outer.tq7"));
+    auto doc = LoadedDocument(dir.Path("outer.tq7"));
+    doc->CopyToEdit();
+    doc->InsertItem(3, NewItem("three", "三"));
+    int whole = 0;
+    ASSERT_TRUE(SaveWholeDeck(*doc, whole).Ok());
+
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("outer.tq7")));
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.Path("inner.tq7")));
+    EXPECT_EQ(DeckBuilder::GetInt(ReadFileBytes(real), 208), 3) << "the linked deck holds the new item";
+    EXPECT_EQ(FilesIn(dir).size(), 3u) << "no temporary file is left beside the link";
+    doc->m_set.m_bReverse = 1;
+    EXPECT_TRUE(WriteDrillState(*doc, 0).Ok()) << "the deck written is still the deck open";
+}
+
+TEST(DeckWrite, AFullSaveOntoALinkToSomethingNotAFileIsRefused)
+{
+    TempDir dir;
+    std::filesystem::create_symlink("/dev/full", dir.Path("full.tq7"));
+    std::filesystem::create_directory(dir.Path("folder"));
+    std::filesystem::create_symlink("folder", dir.Path("folder.tq7"));
+    for (const char* name : {"full.tq7", "folder.tq7"}) {
+        SCOPED_TRACE(name);
+        auto doc = EditedDeck(dir.Path(name));
+        int whole = 1;
+        const DeckStatus status = SaveWholeDeck(*doc, whole);
+        EXPECT_EQ(status.result, DeckResult::WriteFailed);
+        EXPECT_EQ(status.message, "The deck could not be saved: it is not a regular file.");
+        EXPECT_TRUE(std::filesystem::is_symlink(dir.Path(name)));
+        EXPECT_EQ(doc->m_nInsCount, 3);
+    }
+    EXPECT_EQ(FilesIn(dir).size(), 3u);
+}
+
 TEST(DeckWrite, DrillStateRewritesHeaderCursorsAndChangedAreasOnly)
 {
     TempDir dir;

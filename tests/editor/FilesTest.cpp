@@ -322,9 +322,27 @@ TEST(EditorFiles, OverwriteAsksForANameOnlyForANewFile)
 
     e.m_paths = {dir.Path("copy.tq7")};
     EXPECT_EQ(e.SaveFile(1), 1);
-    EXPECT_EQ(e.m_dialogs, std::vector<std::string>{"save:deck.tq7"});
+    EXPECT_EQ(e.m_dialogs, std::vector<std::string>{"save:" + dir.Path("deck.tq7")});
     EXPECT_EQ(e.Doc().m_strPath, dir.Path("copy.tq7"));
     EXPECT_EQ(ItemsOnDisk(dir.Path("copy.tq7")), ItemsOnDisk(e.path));
+}
+
+// The save dialog starts beside the deck, wherever the program was started
+// from; a new file has no folder yet.
+TEST(EditorFiles, SaveAsProposesTheDeckInItsOwnFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("lessons"));
+    std::filesystem::create_directory(dir.Path("backup"));
+    DeckEditor e(dir, "lessons/deck.tq7");
+    e.m_paths = {dir.Path("backup/copy.tq7"), std::nullopt, std::nullopt};
+    EXPECT_EQ(e.SaveFile(1), 1);
+    EXPECT_EQ(e.SaveFile(1), 0);
+    e.NewFile();
+    e.ChangeItems();
+    EXPECT_EQ(e.SaveFile(1), 0);
+    EXPECT_EQ(e.m_dialogs, (std::vector<std::string>{"save:" + dir.Path("lessons/deck.tq7"),
+                                                     "save:" + dir.Path("backup/copy.tq7"), "save:no title"}));
 }
 
 // A save that fails says why and keeps everything: the deck on disk, the
