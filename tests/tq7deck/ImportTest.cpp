@@ -1,5 +1,6 @@
 #include "ToolRun.h"
 
+#include "DeckBuilder.h"
 #include "TempDir.h"
 
 #include "document/DeckFile.h"
@@ -125,6 +126,21 @@ TEST(Tq7deckImport, NewDeckHasHeadingsDefaultsAndTheWholeDeckAsMainRange)
     EXPECT_EQ(doc.m_set.m_nQuestionSide, 1);
     EXPECT_EQ(doc.m_set.m_bNumbering, 1);
     EXPECT_EQ(doc.m_set.m_bRandom, 0);
+}
+
+// Shuffling follows the order written with the deck: two decks made from
+// the same table must not shuffle alike.
+TEST(Tq7deckImport, EachDeckGetsAShuffledOrderOfItsOwn)
+{
+    TempDir dir;
+    std::string table;
+    for (int i = 1; i <= 50; ++i)
+        table += "a" + std::to_string(i) + "\tb\n";
+    WriteFile(dir.Path("w.tsv"), table);
+    for (const char* deck : {"one.tq7", "two.tq7"})
+        ASSERT_EQ(RunInProcess({"import", dir.Path("w.tsv"), "-o", dir.Path(deck)}).status, 0);
+    EXPECT_EQ(ReadBack(dir.Path("one.tq7")).items, ReadBack(dir.Path("two.tq7")).items);
+    EXPECT_NE(ReadFileBytes(dir.Path("one.tq7")), ReadFileBytes(dir.Path("two.tq7")));
 }
 
 TEST(Tq7deckImport, HeadingOfExactly100BytesAndTextOf2000CharactersAreAccepted)

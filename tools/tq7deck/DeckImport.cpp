@@ -9,6 +9,8 @@
 
 #include "document/DeckFile.h"
 
+#include <random>
+
 namespace {
 
 // The options that only some formats take.
@@ -175,6 +177,8 @@ ImportOutcome ImportDeck(const ImportRequest& job)
     doc.AllocateArrays();
     doc.Reset();
     doc.ResetEditCopy();
+    // The shuffled order written with the deck: each deck a different one.
+    doc.m_random.Seed(std::random_device{}());
     ImportResult result;
     const bool read = ReadItems(job, format, bytes, doc, texts, result);
     for (const ImportError& note : result.notes)
