@@ -4,6 +4,8 @@
 #include "platform/FileDialog.h"
 #include "platform/MessageBox.h"
 
+#include <filesystem>
+
 namespace {
 
 constexpr const char* kImportFilter =
@@ -26,6 +28,15 @@ std::string ProposedDeck(const std::string& input)
     return (hasEnding ? input.substr(0, dot) : input) + ".tq7";
 }
 
+// A file named from the command line, absolute, so that the save dialog
+// opens in its folder.
+std::string Absolute(const std::string& file)
+{
+    std::error_code error;
+    const std::filesystem::path path = std::filesystem::absolute(file, error);
+    return error ? file : path.string();
+}
+
 std::string ChooseDeck(const std::string& input)
 {
     CFileDialog dialog(false, "tq7", ProposedDeck(input), OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT, kDeckFilter,
@@ -37,7 +48,7 @@ std::string ChooseDeck(const std::string& input)
 
 std::string ImportAtStart(const std::string& file, const std::string& importer)
 {
-    const std::string input = file.empty() ? ChooseInput() : file;
+    const std::string input = file.empty() ? ChooseInput() : Absolute(file);
     const std::string deck = input.empty() ? "" : ChooseDeck(input);
     if (deck.empty())
         return "";

@@ -61,12 +61,6 @@ int WaitFor(pid_t pid)
     return status;
 }
 
-// A name that begins with a dash must not read as an option.
-std::string Operand(const std::string& path)
-{
-    return path.starts_with('-') ? "./" + path : path;
-}
-
 }  // namespace
 
 std::string ImporterBesideProgram()
@@ -78,7 +72,8 @@ std::string ImporterBesideProgram()
 
 ImporterResult RunImporter(const std::string& importer, const std::string& input, const std::string& deck)
 {
-    std::vector<std::string> args = {importer, "import", "--force", "-o", Operand(deck), "--", Operand(input)};
+    // After "--" an input named like an option is still the input.
+    std::vector<std::string> args = {importer, "import", "--force", "-o", deck, "--", input};
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());

@@ -55,6 +55,25 @@ TEST(ImportAtStart, ProposesTheInputsNameWithTq7AndOpensTheDeckMade)
     EXPECT_EQ(ItemCount(dir.Path("words.tq7")), 1);
 }
 
+// A name given relative to where the program started: the save dialog
+// proposes the deck beside the input, by its full path.
+TEST(ImportAtStart, ARelativeInputIsProposedInItsOwnFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directory(dir.Path("w"));
+    Write(dir.Path("w/words.tsv"), "a\tb\n");
+    const std::filesystem::path started = std::filesystem::current_path();
+    std::filesystem::current_path(dir.Root());
+    std::string proposed;
+    ScopedFileDialogHook files([&](const CFileDialog& dialog) -> std::optional<std::string> {
+        proposed = dialog.FileName();
+        return std::nullopt;
+    });
+    ImportAtStart("w/words.tsv", kImporter);
+    std::filesystem::current_path(started);
+    EXPECT_EQ(std::filesystem::path(proposed), std::filesystem::path(dir.Path("w/words.tq7")));
+}
+
 TEST(ImportAtStart, WithoutAFileAsksForOneFirst)
 {
     TempDir dir;
