@@ -30,9 +30,9 @@ int EntryRows(const DrillView& v);
 struct BoxPlace {
     bool bPlaced = false;  // its flag bit was asked for
     bool bHidden = false;
-    CRect rc;              // panel coordinates; empty when hidden
+    CRect rc;              // client coordinates; empty when hidden
     int nPlate = 0;
-    CRect rcPlate;         // where the plate goes, at the size drawn
+    CRect rcPlate;         // where the plate goes on the panel, at the size drawn
     int nLines = 1;
     bool bCentre = false;  // the focused one-line box keeps typed text centred
 };

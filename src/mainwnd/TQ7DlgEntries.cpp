@@ -57,11 +57,11 @@ void CTQ7Dlg::PlaceEntryBox(int id, const BoxPlace& place)
         edit.MoveWindow(CRect{});
         return;
     }
+    // The plate is drawn on the panel, the box placed in the window: the
+    // layout gives each in its own coordinates, the box just inside the plate.
     const CRect& plate = place.rcPlate;
     DrawBitmapAt(place.nPlate, plate.left, plate.top, plate.Width(), plate.Height(), false);
-    CRect rc = place.rc;
-    rc.OffsetRect(kPanelOrigin.x, kPanelOrigin.y);
-    edit.MoveWindow(rc);
+    edit.MoveWindow(place.rc);
     if (place.bCentre)
         edit.ModifyStyle(0, ES_CENTER);
     edit.Invalidate();

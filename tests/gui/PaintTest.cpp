@@ -52,6 +52,27 @@ TEST(Paint, TestPageShowsTheMarksOfEachRow)
     });
 }
 
+// The focused box takes its column's width, its line in the plate's middle,
+// and leaves the plate's border showing all round.
+TEST(Paint, TheFocusedBoxLiesInsideItsPlate)
+{
+    OnFirstPageOf(9, [](TestMainDlg& dlg) {
+        dlg.CycleDrillMode();  // TEST: the answer boxes take typing
+        dlg.EntryEdit(DrillEngine::kEditB1).SetFocus();
+        ProcessEvents();
+        const int plateX = 450 - 13, plateY = 40;  // row 0 of side B, on the panel
+        CRect plate{plateX, plateY, plateX + 274, plateY + 40};
+        EXPECT_EQ(ShowsBitmap(dlg, IDB_PLATE, plate.left, plate.top), "");
+        plate.OffsetRect(CTQ7Dlg::kPanelOrigin.x, CTQ7Dlg::kPanelOrigin.y);
+        const CRect focused = dlg.EntryEdit(DrillEngine::kEditB1).GetWindowRect();
+        EXPECT_EQ(focused, (CRect{450, 66 - 6, 720, 66 + 7}));
+        EXPECT_EQ(focused.left - plate.left, 2);
+        EXPECT_EQ(plate.right - focused.right, 2);
+        EXPECT_EQ(focused.top - plate.top, 14);
+        EXPECT_EQ(plate.bottom - focused.bottom, 13);
+    });
+}
+
 TEST(Paint, SingleDisplayWithoutNumberingShowsOneSide)
 {
     OnFirstPageOf(9, [](TestMainDlg& dlg) {
@@ -65,7 +86,7 @@ TEST(Paint, SingleDisplayWithoutNumberingShowsOneSide)
         EXPECT_EQ(ShowsBitmap(dlg, IDB_ACTION_PLAY, 0, 207), "");
         // The A boxes take the wide column; the B boxes are gone.
         const CRect a = dlg.EntryEdit(DrillEngine::kEditA1).GetWindowRect();
-        EXPECT_EQ(a.left, 147 + CTQ7Dlg::kPanelOrigin.x);
+        EXPECT_EQ(a.left, 147);
         EXPECT_TRUE(dlg.EntryEdit(DrillEngine::kEditB1).GetWindowRect().IsRectEmpty());
         EXPECT_EQ(ShowsBitmap(dlg, IDB_PLATE_WIDE, 134, 40), "");
         // Markers sit 30 right of their place in LIST.
