@@ -61,6 +61,23 @@ int WaitFor(pid_t pid)
     return status;
 }
 
+// Starts `args` (no shell) with its output going nowhere and its errors
+// into `errorsFd`. Returns 0, or why it could not start.
+int Spawn(std::vector<std::string> args, int errorsFd, pid_t& pid)
+{
+    std::vector<char*> argv;
+    for (std::string& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_adddup2(&actions, errorsFd, STDERR_FILENO);
+    const int error = ::posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    return error;
+}
+
 }  // namespace
 
 std::string ImporterBesideProgram()
@@ -72,22 +89,12 @@ std::string ImporterBesideProgram()
 
 ImporterResult RunImporter(const std::string& importer, const std::string& input, const std::string& deck)
 {
-    // After "--" an input named like an option is still the input.
-    std::vector<std::string> args = {importer, "import", "--force", "-o", deck, "--", input};
-    std::vector<char*> argv;
-    for (std::string& arg : args)
-        argv.push_back(arg.data());
-    argv.push_back(nullptr);
     Pipe errors;
     if (!errors.Open())
         return {false, std::string("cannot run the importer: ") + std::strerror(errno)};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_adddup2(&actions, errors.fds[1], STDERR_FILENO);
     pid_t pid = 0;
-    const int spawnError = ::posix_spawn(&pid, importer.c_str(), &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
+    // After "--" an input named like an option is still the input.
+    const int spawnError = Spawn({importer, "import", "--force", "-o", deck, "--", input}, errors.fds[1], pid);
     errors.Close(1);
     if (spawnError != 0)
         return {false, "cannot run the importer " + importer + ": " + std::strerror(spawnError)};
