@@ -187,7 +187,7 @@ std::string CEditDlg::ListRowName(int nItem) const
 
 void CEditDlg::OnAccessibleAction(int nID, bool bSecond)
 {
-    if (m_bModal || IsEnding())
+    if (m_bModal)
         return;
     if (nID > kListID && nID <= kListID + kListRows) {
         const CPoint pt{m_rcListA.left + 1, m_rcList.top + kRowHeight * (nID - kListID - 1) + 1};
@@ -209,7 +209,7 @@ void CEditDlg::OnAccessibleAction(int nID, bool bSecond)
 // A reader sets the list position as the scroll buttons move it.
 void CEditDlg::OnAccessibleValue(int nID, int nValue)
 {
-    if (m_bModal || IsEnding() || nID != kBitScrollThumb)
+    if (m_bModal || nID != kBitScrollThumb)
         return;
     m_nTop = std::clamp(nValue, 1, MaxTop());
     RepaintState();

@@ -32,7 +32,7 @@ void CTQ7Dlg::NameEntryBoxes(const DrillView& v)
 // Refused while a window runs over this one, as its clicks are.
 void CTQ7Dlg::OnAccessibleAction(int nID, bool bSecond)
 {
-    if (m_bBusy || IsEnding())
+    if (m_bBusy)
         return;
     ResumeAutoPlay();
     if (const int k = RowOfID(nID, kAccBookmark0); k >= 0) {
@@ -57,7 +57,7 @@ void CTQ7Dlg::OnAccessibleAction(int nID, bool bSecond)
 // The sliders set as a drag that ends at the value would.
 void CTQ7Dlg::OnAccessibleValue(int nID, int nValue)
 {
-    if (m_bBusy || IsEnding() || m_doc.m_strPath.empty())
+    if (m_bBusy || m_doc.m_strPath.empty())
         return;
     if (nID == AccessibleIDOfBit(kBitRangeThumb)) {
         if (m_doc.m_bSearchList)

@@ -536,6 +536,8 @@ void CDialog::OnAccessibleAction(int, bool) {}
 
 void CDialog::RunAccessibleAction(int nID, bool bSecond)
 {
+    if (IsEnding())
+        return;
     const CPoint ptPointer = m_ptCursor;
     for (const AccessibleRegion& r : bSecond ? DescribeRegions() : AccessibleRegions{})
         if (r.nID == nID)
@@ -545,6 +547,12 @@ void CDialog::RunAccessibleAction(int nID, bool bSecond)
 }
 
 void CDialog::OnAccessibleValue(int, int) {}
+
+void CDialog::RunAccessibleValue(int nID, int nValue)
+{
+    if (!IsEnding())
+        OnAccessibleValue(nID, nValue);
+}
 
 void CDialog::NotifyAccessibleChanges()
 {

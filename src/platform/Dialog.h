@@ -119,9 +119,11 @@ public:
     virtual void OnAccessibleAction(int nID, bool bSecond);
     // A reader sets a slider, within the range the window declared.
     virtual void OnAccessibleValue(int nID, int nValue);
-    // Runs a reader's action; a menu the second one opens comes up at the
-    // region's middle, as after a right click there, not where the mouse is.
+    // Run a reader's action or slider value, unless the window has ended.
+    // A menu the second action opens comes up at the region's middle, as
+    // after a right click there, not where the mouse is.
     void RunAccessibleAction(int nID, bool bSecond);
+    void RunAccessibleValue(int nID, int nValue);
     // After a repaint: a listening reader hears which regions changed (a
     // mark, a page, a value). Nothing is built while none listens.
     void NotifyAccessibleChanges();

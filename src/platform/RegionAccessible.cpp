@@ -188,7 +188,7 @@ void RegionAccessible::setCurrentValue(const QVariant& value)
     QMetaObject::invokeMethod(
         m_pHost.data(), [pHost = m_pHost, nID = m_nID, nValue] {
             if (pHost)
-                pHost->Dialog()->OnAccessibleValue(nID, nValue);
+                pHost->Dialog()->RunAccessibleValue(nID, nValue);
         },
         Qt::QueuedConnection);
 }

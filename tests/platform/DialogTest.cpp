@@ -261,6 +261,21 @@ TEST(Dialog, InputAfterTheEndIsDropped)
     EXPECT_TRUE(dlg.m_keys.empty());
 }
 
+// A screen reader's action or value that arrives once the window has ended
+// is dropped like any other input.
+TEST(Dialog, AReadersActionAfterTheEndIsDropped)
+{
+    TestDialog dlg;
+    dlg.RunWith([&] {
+        dlg.RunAccessibleAction(3, false);
+        dlg.RunAccessibleValue(4, 40);
+        dlg.EndDialog(IDCANCEL);
+        dlg.RunAccessibleAction(5, true);
+        dlg.RunAccessibleValue(6, 60);
+    });
+    EXPECT_EQ(dlg.m_accessible, (std::vector<int>{3, 40}));
+}
+
 // A Wayland compositor places a window over another only as its transient
 // parent: a file dialog or a box opened with no owner stands over the
 // window that runs.

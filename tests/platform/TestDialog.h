@@ -54,6 +54,8 @@ public:
     void OnDropFiles(const std::vector<std::string>& files) override { m_drops.push_back(files); }
     void OnSysCommand(unsigned nID) override { m_sysCommands.push_back(nID); }
     void OnCommand(unsigned nID) override { m_commands.push_back(nID); }
+    void OnAccessibleAction(int nID, bool) override { m_accessible.push_back(nID); }
+    void OnAccessibleValue(int, int nValue) override { m_accessible.push_back(nValue); }
     void OnLButtonDown(unsigned, CPoint pt) override { m_mouse.push_back("down " + Text(pt)); }
     void OnMouseMove(unsigned, CPoint pt) override { m_mouse.push_back("move " + Text(pt)); }
     void OnCancel() override
@@ -76,6 +78,7 @@ public:
     std::vector<unsigned> m_sysCommands;
     std::vector<unsigned> m_commands;
     std::vector<std::string> m_mouse;
+    std::vector<int> m_accessible;  // region ids acted on, values set
     int m_nCancels = 0;
 
 private:
