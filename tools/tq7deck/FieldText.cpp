@@ -4,8 +4,6 @@
 #include <libxml/parserInternals.h>
 
 #include <algorithm>
-#include <cstring>
-#include <memory>
 
 namespace {
 
@@ -13,8 +11,8 @@ constexpr std::string_view kSoundStart = "[sound:";
 constexpr std::string_view kLineBreak = "\r\n";
 
 // Elements whose end starts a new line, as a browser shows them.
-constexpr std::string_view kBlocks[] = {"div", "p",  "li", "tr", "h1", "h2", "h3",   "h4",
-                                        "h5",  "h6", "ul", "ol", "pre", "table", "blockquote"};
+constexpr std::string_view kBlocks[] = {"div", "p",  "li", "tr", "h1",  "h2",    "h3",
+                                        "h4",  "h5", "h6", "ul", "ol",  "pre",   "table", "blockquote"};
 constexpr std::string_view kHidden[] = {"script", "style", "head", "title"};
 
 template <std::size_t N>
